@@ -1,0 +1,35 @@
+#include "platform/core/Log.h"
+
+#include <cstdio>
+
+namespace fig {
+
+const char* LogTypeName(LogType type) {
+    switch (type) {
+    case LogType::Error: return "Error";
+    case LogType::Assert: return "Assert";
+    case LogType::Warning: return "Warning";
+    case LogType::Log: return "Log";
+    case LogType::Exception: return "Exception";
+    }
+    return "Log";
+}
+
+Event<LogType, const std::string&>& Log::MessageReceived() {
+    static Event<LogType, const std::string&> event;
+    return event;
+}
+
+void Log::Write(LogType type, std::string_view message) {
+    if (!s_enabled) return;
+    std::string text(message);
+    if (s_echo) std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), text.c_str());
+    MessageReceived().Invoke(type, text);
+}
+
+void Log::Exception(const std::exception& error, std::string_view where) {
+    if (where.empty()) Write(LogType::Exception, error.what());
+    else Write(LogType::Exception, Format("{0}: {1}", where, error.what()));
+}
+
+} // namespace fig
