@@ -34,6 +34,7 @@ public:
     template <class T, class M> Delegate(T* target, M method) {
         static_assert(std::is_member_function_pointer_v<M>);
         static_assert(sizeof(M) <= sizeof(m_identity.method), "member pointer too large");
+        if (!target) return; // no target: an empty delegate rather than one that crashes when called
         m_identity.target = target;
         std::memcpy(m_identity.method, &method, sizeof(M));
         m_call = [target, method](Args... args) -> R { return (target->*method)(std::forward<Args>(args)...); };
@@ -48,7 +49,7 @@ public:
 
     template <class F, class = std::enable_if_t<std::is_invocable_r_v<R, F&, Args...> &&
                                                 !std::is_same_v<std::decay_t<F>, Delegate> &&
-                                                !std::is_convertible_v<F, R (*)(Args...)>>>
+                                                !std::is_same_v<std::decay_t<F>, R (*)(Args...)>>>
     Delegate(F callable) : m_call(std::move(callable)) {
         m_identity.lambdaId = detail::NextLambdaId();
     }

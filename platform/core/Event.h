@@ -1,6 +1,7 @@
 #pragma once
 // Event<Args...>: a multicast list of delegates. Raising iterates over a snapshot, so handlers may
 // subscribe or unsubscribe while the event runs; a handler whose object died is skipped (and dropped).
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -56,13 +57,12 @@ public:
 
     void Invoke(Args... args) const {
         if (!m_entries || m_entries->empty()) return;
+        // Dead handlers are dropped before raising, never after: a handler may destroy this event.
+        const_cast<Event*>(this)->DropDead();
         auto snapshot = m_entries; // shared: a subscription change during raising copies the list
-        bool sawDead = false;
         for (const Entry& e : *snapshot) {
             if (e.handler.IsAlive()) e.handler(args...);
-            else sawDead = true;
         }
-        if (sawDead) const_cast<Event*>(this)->DropDead();
     }
     void operator()(Args... args) const { Invoke(args...); }
 
@@ -83,8 +83,8 @@ private:
         return *m_entries;
     }
     void DropDead() {
-        auto& list = Mutable();
-        std::erase_if(list, [](const Entry& e) { return !e.handler.IsAlive(); });
+        auto dead = [](const Entry& e) { return !e.handler.IsAlive(); };
+        if (std::any_of(m_entries->begin(), m_entries->end(), dead)) std::erase_if(Mutable(), dead);
     }
 
     std::shared_ptr<std::vector<Entry>> m_entries;

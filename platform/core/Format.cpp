@@ -13,7 +13,8 @@ std::string FormatPieces(std::string_view pattern, const std::vector<std::string
                 bool digits = true;
                 for (size_t k = i + 1; k < close; ++k) {
                     if (pattern[k] < '0' || pattern[k] > '9') { digits = false; break; }
-                    index = index * 10 + size_t(pattern[k] - '0');
+                    // Stops growing once past the last argument, so a long digit run cannot wrap round.
+                    if (index <= args.size()) index = index * 10 + size_t(pattern[k] - '0');
                 }
                 if (digits && index < args.size()) {
                     out += args[index];

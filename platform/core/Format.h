@@ -1,10 +1,11 @@
 #pragma once
 // Positional text formatting for log lines and messages: "type {0} already registered." with the
-// arguments in place of {0}, {1}, ... Each argument is written with operator<<. An index without an
-// argument is left as it stands.
+// arguments in place of {0}, {1}, ... Each argument is written with operator<< (a null C string as empty
+// text). An index without an argument is left as it stands.
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace fig {
@@ -14,6 +15,9 @@ std::string FormatPieces(std::string_view pattern, const std::vector<std::string
 
 template <class T> std::string ToText(const T& value) {
     if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        if constexpr (std::is_pointer_v<T>) {
+            if (value == nullptr) return {};
+        }
         return std::string(std::string_view(value));
     } else {
         std::ostringstream out;

@@ -29,6 +29,10 @@ constexpr bool HasFlag(HideFlags set, HideFlags flag) { return (uint32_t(set) & 
 
 class Object {
 public:
+    using Super = Object;
+    // The root of the registered types ("Object"); abstract, so it has no factory.
+    static const TypeInfo& StaticType();
+
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;

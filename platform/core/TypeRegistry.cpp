@@ -19,16 +19,29 @@ std::unique_ptr<Object> TypeInfo::Create() const {
     return m_factory();
 }
 
-std::vector<const FieldInfo*> TypeInfo::Fields() const {
-    std::vector<const FieldInfo*> fields = m_base ? m_base->Fields() : std::vector<const FieldInfo*>{};
-    for (const FieldInfo& f : m_fields) fields.push_back(&f);
-    return fields;
+void TypeInfo::ResolveLinks() const {
+    if (m_linksResolved) return;
+    m_linksResolved = true;
+    for (const FieldInfo& f : m_fields)
+        if (f.resolveObjectType) const_cast<FieldInfo&>(f).objectType = f.resolveObjectType();
+}
+
+// Registration is over by the time anyone asks, so the flattened list never goes stale.
+const std::vector<const FieldInfo*>& TypeInfo::Fields() const {
+    if (m_allFieldsKnown) return m_allFields;
+    ResolveLinks();
+    if (m_base) m_allFields = m_base->Fields();
+    for (const FieldInfo& f : m_fields) m_allFields.push_back(&f);
+    m_allFieldsKnown = true;
+    return m_allFields;
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view name) const {
-    for (const TypeInfo* t = this; t; t = t->m_base)
+    for (const TypeInfo* t = this; t; t = t->m_base) {
+        t->ResolveLinks();
         for (const FieldInfo& f : t->m_fields)
             if (f.name == name) return &f;
+    }
     return nullptr;
 }
 

@@ -13,8 +13,7 @@
 //   };
 //   FIG_DEFINE_TYPE(Spinner, t) { t.Priority(-10).Field("Speed", &Spinner::Speed).Method("Reverse", &Spinner::Reverse); }
 //
-// Types register lazily on first use of StaticType(); a module that must be found by name before any
-// use lists its types in one Register...Types() function.
+// Types register when the program starts (and at the latest on first use of StaticType()).
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,14 +26,22 @@
 namespace fig {
 
 class Object;
+class TypeInfo;
 
 struct FieldInfo {
     std::string name;
     ValueKind kind = ValueKind::None;
     ValueKind elementKind = ValueKind::None;   // for lists
     const TypeInfo* objectType = nullptr;      // for object links (or list elements): the linked type
+    // Fills objectType on first lookup of the field, so that types linking to each other (or to
+    // themselves) can register without re-entering each other's registration.
+    const TypeInfo* (*resolveObjectType)() = nullptr;
     std::function<Value(const Object&)> get;
     std::function<void(Object&, const Value&)> set; // throws std::invalid_argument on a wrong kind
+    // Throws std::invalid_argument, as `set` would, when the value does not fit the field's C++ type
+    // (kind, integer range, linked type); needs no object. Setters may still refuse values for
+    // reasons of their own.
+    void (*check)(const Value&) = nullptr;
 };
 
 struct MethodInfo {
@@ -63,7 +70,7 @@ public:
     std::unique_ptr<Object> Create() const; // throws std::logic_error for abstract types
 
     // Fields and methods of this type and its bases, bases first.
-    std::vector<const FieldInfo*> Fields() const;
+    const std::vector<const FieldInfo*>& Fields() const;
     const FieldInfo* FindField(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name) const;
 
@@ -71,11 +78,16 @@ private:
     template <class T> friend class TypeBuilder;
     friend class TypeRegistry;
 
+    void ResolveLinks() const;
+
     std::string m_name;
     const TypeInfo* m_base = nullptr;
     std::function<std::unique_ptr<Object>()> m_factory;
     std::vector<FieldInfo> m_fields;
     std::vector<MethodInfo> m_methods;
+    mutable bool m_linksResolved = false;
+    mutable std::vector<const FieldInfo*> m_allFields; // bases first; filled on first Fields()
+    mutable bool m_allFieldsKnown = false;
     int m_updatePriority = 0;
     bool m_disallowMultiple = false;
     std::vector<const TypeInfo*> m_required;
@@ -147,9 +159,17 @@ public:                                                                         
                                                                                                             \
 private:
 
+// Defines StaticType() and Reflect(), and registers the type while the program starts, so that
+// scene files can name any type whose file is linked in. Use at namespace scope, inside the type's
+// namespace.
 #define FIG_DEFINE_TYPE(Self, builder)                                                                      \
+    namespace {                                                                                             \
+    [[maybe_unused]] const ::fig::TypeInfo& Self##_registeredAtStart = Self::StaticType();                  \
+    }                                                                                                       \
     const ::fig::TypeInfo& Self::StaticType() {                                                             \
         static const ::fig::TypeInfo& info = ::fig::TypeRegistry::Define<Self>(#Self, &Self::Reflect);      \
         return info;                                                                                        \
     }                                                                                                       \
     void Self::Reflect([[maybe_unused]] ::fig::TypeBuilder<Self>& builder)
+
+#include "platform/core/ValueTraits.h" // Field, Property and Method definitions

@@ -1,0 +1,7 @@
+#include "editor/core/IOCGroup.h"
+
+namespace fig::editor {
+
+FIG_DEFINE_TYPE(IOCGroup, builder) {}
+
+} // namespace fig::editor

@@ -1,0 +1,111 @@
+// Feeds bytes to the scene-file reader. A file that passes is built into the scene, activated,
+// written back (which must read again) and cleared. The JSON reader is also held against
+// nlohmann-json: both must agree on what is JSON (apart from the reader's own extra refusals).
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/JsonDocument.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneFile.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TextAsset.h"
+#include "platform/core/Transform.h"
+
+namespace fig {
+namespace {
+
+// One field of every kind the reader knows, so the fuzzer reaches every decoder.
+class FuzzProbe : public Behaviour {
+    FIG_OBJECT(FuzzProbe, Behaviour)
+public:
+    bool flag = false;
+    int32_t count = 0;
+    uint8_t small = 0;
+    float speed = 0;
+    std::string label;
+    Vector2 size;
+    Vector3 offset;
+    Vector4 plane;
+    Quaternion turn;
+    Color tint;
+    Color32 paint;
+    Rect area;
+    Bounds box;
+    Ref<Transform> target;
+    Ref<SceneObject> buddy;
+    Ref<FuzzProbe> peer;
+    Ref<TextAsset> notes;
+    std::vector<Ref<Transform>> path;
+    std::vector<float> weights;
+    std::vector<std::string> names;
+};
+
+FIG_DEFINE_TYPE(FuzzProbe, t) {
+    t.Field("flag", &FuzzProbe::flag).Field("count", &FuzzProbe::count).Field("small", &FuzzProbe::small)
+        .Field("speed", &FuzzProbe::speed).Field("label", &FuzzProbe::label).Field("size", &FuzzProbe::size)
+        .Field("offset", &FuzzProbe::offset).Field("plane", &FuzzProbe::plane).Field("turn", &FuzzProbe::turn)
+        .Field("tint", &FuzzProbe::tint).Field("paint", &FuzzProbe::paint).Field("area", &FuzzProbe::area)
+        .Field("box", &FuzzProbe::box).Field("target", &FuzzProbe::target).Field("buddy", &FuzzProbe::buddy)
+        .Field("peer", &FuzzProbe::peer).Field("notes", &FuzzProbe::notes).Field("path", &FuzzProbe::path)
+        .Field("weights", &FuzzProbe::weights).Field("names", &FuzzProbe::names);
+}
+
+// Whether both readers agree that the text is JSON. Duplicate keys and deep nesting are refused
+// only by ours; numbers beyond a double (valid JSON) only by theirs. Theirs stops at a NUL byte,
+// which is never valid JSON.
+bool ReadersAgree(std::string_view text) {
+    JsonDocument doc;
+    std::string error;
+    const bool ours = doc.Parse(text, error);
+    if (text.find('\0') != std::string_view::npos) return !ours;
+    const bool theirs = nlohmann::json::accept(text);
+    if (ours && !theirs) {
+        try {
+            (void)nlohmann::json::parse(text);
+        } catch (const nlohmann::json::exception& e) {
+            return std::string_view(e.what()).find("number overflow") != std::string_view::npos;
+        }
+    }
+    if (ours || !theirs) return true;
+    return error.find("duplicate key") != std::string::npos || error.find("nested deeper") != std::string::npos;
+}
+
+} // namespace
+} // namespace fig
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace fig;
+    static const bool ready = [] {
+        Log::SetEnabled(false);
+        (void)FuzzProbe::StaticType();
+        Resources::SetAssetRoot("/nonexistent-figurine-fuzz-assets"); // resource names find nothing
+        return true;
+    }();
+    (void)ready;
+
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (!ReadersAgree(text)) std::abort();
+    std::string error;
+    const auto file = SceneFile::Parse(text, "fuzz.json", error);
+    if (!file) {
+        if (error.rfind("fuzz.json: ", 0) != 0) std::abort(); // every refusal names the file
+        return 0;
+    }
+    try {
+        const std::vector<SceneObject*> roots = file->Build();
+        file->Activate(roots);
+        const std::string saved = SceneFile::Write(roots);
+        if (!SceneFile::Parse(saved, "saved.json", error)) std::abort(); // what is written must read back
+    } catch (const std::exception&) {
+        // A setter refused a value; Build has removed what it made.
+    }
+    Scene::Active().Clear();
+    return 0;
+}

@@ -1,0 +1,33 @@
+#include "platform/core/ObjectTemplate.h"
+
+#include <stdexcept>
+
+#include "platform/core/TextAsset.h"
+
+namespace fig {
+
+FIG_DEFINE_TYPE(ObjectTemplate, t) {}
+
+std::unique_ptr<ObjectTemplate> ObjectTemplate::FromText(std::string_view text, std::string_view fileName,
+                                                         std::string& error) {
+    std::unique_ptr<SceneFile> file = SceneFile::Parse(text, fileName, error);
+    if (!file) return nullptr;
+    if (file->RootCount() != 1) {
+        error = std::string(fileName) + ": a template needs exactly one root object, this file has " +
+                std::to_string(file->RootCount());
+        return nullptr;
+    }
+    auto made = std::make_unique<ObjectTemplate>();
+    made->SetName(file->FirstRootName());
+    made->m_file = std::move(file);
+    return made;
+}
+
+std::unique_ptr<Object> ObjectTemplate::LoadFile(const std::filesystem::path& file) {
+    std::string error;
+    std::unique_ptr<ObjectTemplate> made = FromText(TextAsset::ReadFile(file), file.string(), error);
+    if (!made) throw std::runtime_error(error);
+    return made;
+}
+
+} // namespace fig

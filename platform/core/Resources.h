@@ -1,0 +1,51 @@
+#pragma once
+// Resources: assets found by name under <asset root>/resources/ (text, object templates; textures,
+// sprites and shaders once their module registers a loader). What is loaded stays cached, keyed by
+// (name, type), and is owned here until UnloadAll().
+//
+//   Ref<ObjectTemplate> controls = Resources::Load<ObjectTemplate>("Ulm_MobileSceneControls");
+//
+// A name is a path relative to the resources folder without extension ("Shaders/Grid"). A missing
+// resource returns null and logs a warning naming it; a broken one returns null and logs an error.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace fig {
+
+class Resources {
+public:
+    // Makes the resource from its file; throws std::exception with the reason when the file is bad.
+    using Loader = std::function<std::unique_ptr<Object>(const std::filesystem::path& file)>;
+
+    // Files of `type` are found as <name><extension> for each extension (".png"), tried in order.
+    // Loaders are tried in the order they were registered.
+    static void RegisterLoader(const TypeInfo& type, std::vector<std::string> extensions, Loader loader);
+
+    // The cached resource of that name whose type is `type` or derives from it, else the first
+    // loader for such a type whose file exists.
+    static Ref<Object> Load(std::string_view name, const TypeInfo& type);
+    template <class T> static Ref<T> Load(std::string_view name) {
+        return Ref<T>(static_cast<T*>(Load(name, T::StaticType()).Get()));
+    }
+
+    // The name a cached resource was loaded under, or empty when the object is not one.
+    static std::string NameOf(const Object& object);
+
+    static void UnloadAll();
+    static size_t LoadedCount();
+
+    // The assets folder: FIGURINE_ASSETS when set, else the first "assets" folder found from the
+    // working directory upwards, then from the executable's folder upwards. SetAssetRoot overrides
+    // all of them; an empty path goes back to the search.
+    static const std::filesystem::path& AssetRoot();
+    static void SetAssetRoot(std::filesystem::path root);
+};
+
+} // namespace fig

@@ -1,0 +1,92 @@
+#include "platform/core/SceneManager.h"
+
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneFile.h"
+#include "platform/core/TextAsset.h"
+
+namespace fig {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+SceneResult Refused(std::string error) {
+    Log::Error(error);
+    return {false, std::move(error)};
+}
+
+// The file a scene name stands for; a name with a '/' or ending in ".json" is a path already.
+fs::path ScenePath(std::string_view nameOrPath) {
+    if (nameOrPath.find('/') != std::string_view::npos || nameOrPath.ends_with(".json")) return fs::path(nameOrPath);
+    return Resources::AssetRoot() / "scenes" / (std::string(nameOrPath) + ".json");
+}
+
+// Clears the active scene and builds the file into it.
+SceneResult Replace(const SceneFile& file, std::string_view fileName) {
+    Scene& scene = Scene::Active();
+    scene.Clear();
+    std::vector<SceneObject*> roots;
+    try {
+        roots = file.Build();
+    } catch (const std::exception& e) {
+        return Refused(e.what()); // a setter refused a value; what was built is gone again
+    }
+    scene.SetName(fs::path(fileName).stem().string());
+    scene.SetPath(std::string(fileName));
+    file.Activate(roots);
+    return {true, {}};
+}
+
+} // namespace
+
+SceneResult SceneManager::LoadScene(std::string_view nameOrPath) {
+    const fs::path path = ScenePath(nameOrPath);
+    std::string text;
+    try {
+        text = TextAsset::ReadFile(path);
+    } catch (const std::exception& e) {
+        return Refused("Scene " + std::string(nameOrPath) + " could not be loaded: " + e.what());
+    }
+    return LoadSceneFromText(text, path.string());
+}
+
+SceneResult SceneManager::LoadSceneFromText(std::string_view text, std::string_view fileName) {
+    std::string error;
+    std::shared_ptr<const SceneFile> file = SceneFile::Parse(text, fileName, error);
+    if (!file) return Refused(std::move(error));
+    // Behaviours are running: the one asking may be among the objects the load destroys.
+    if (Engine::InFrame()) {
+        Engine::RunAfterFrame([file, path = std::string(fileName)] { (void)Replace(*file, path); });
+        return {true, {}};
+    }
+    return Replace(*file, fileName);
+}
+
+SceneResult SceneManager::SaveScene(const fs::path& path) { return SaveObjects(Scene::Active().RootObjects(), path); }
+
+SceneResult SceneManager::SaveObjects(const std::vector<SceneObject*>& roots, const fs::path& path) {
+    const std::string text = SceneFile::Write(roots, path.string());
+    const fs::path temporary = fs::path(path).concat(".saving");
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) return Refused("Scene could not be written to " + temporary.string());
+    }
+    std::error_code ec;
+    fs::rename(temporary, path, ec);
+    if (ec) {
+        fs::remove(temporary, ec);
+        return Refused("Scene could not be written to " + path.string() + ": " + ec.message());
+    }
+    return {true, {}};
+}
+
+} // namespace fig
