@@ -1,1 +1,36 @@
-int main() { return 0; }
+// figurine: the pose app's program.
+#include "platform/host/CommandLine.h"
+#include "platform/host/Host.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define FIG_LEAK_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FIG_LEAK_CHECKS 1
+#endif
+#endif
+
+#if defined(FIG_LEAK_CHECKS)
+// Leaks of system libraries that the program cannot free: D-Bus (X11 sessions) and fontconfig's
+// caches.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+}
+#endif
+
+int main(int argc, char** argv) {
+    fig::CommandLineResult parsed = fig::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.Ok()) {
+        std::fprintf(stderr, "figurine: %s\n\n%s", parsed.error.c_str(), fig::CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(fig::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    return fig::Host(parsed.options).Run();
+}

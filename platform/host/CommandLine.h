@@ -1,18 +1,35 @@
 #pragma once
 // The options of the `figurine` program, parsed from argv. Parsing never exits the process: it
 // returns the options or an error naming the offending argument.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace fig {
 
+// --screenshot FRAME:PATH: a PNG of the frame once it is rendered.
+struct ScreenshotRequest {
+    int64_t frame = 0;
+    std::string path;
+};
+
 struct CommandLine {
+    static constexpr int DefaultWidth = 540;
+    static constexpr int DefaultHeight = 960;
+    static constexpr int MaxSize = 16384;
+
     bool headless = false;
     bool help = false;
-    std::string scene;           // scene name (assets/scenes/<name>.json) or a path to a scene file
-    int frames = -1;             // frames to run; -1 runs until the window closes
-    double fixedStep = 0.0;      // seconds per frame; 0 follows the real clock
+    std::string scene;        // scene name (assets/scenes/<name>.json) or a path to a scene file
+    int width = DefaultWidth; // window size in pixels
+    int height = DefaultHeight;
+    int64_t frames = -1;     // frames to run; -1 runs until the window closes (or the script ends)
+    double fixedStep = 0.0;  // seconds per frame; 0 follows the real clock
+    std::string inputScript; // events to replay instead of live input
+    std::string recordPath;  // where to record the session's events
+    std::vector<ScreenshotRequest> screenshots;
+    std::string dumpPath; // where to write the scene state at exit
 
     static std::string Usage();
 };

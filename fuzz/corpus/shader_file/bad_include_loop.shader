@@ -1,0 +1,4 @@
+@shader "A"
+@pass
+@vertex
+@include "loop.glsl"

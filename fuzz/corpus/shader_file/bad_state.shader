@@ -1,0 +1,2 @@
+@shader "A"
+@ztest Sideways

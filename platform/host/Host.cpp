@@ -1,0 +1,231 @@
+#include "platform/host/Host.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/host/HostWindow.h"
+#include "platform/host/SceneDump.h"
+#include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace fig {
+
+namespace {
+
+constexpr const char* kDefaultScene = "Sample";
+
+} // namespace
+
+Host::Host(CommandLine options) : m_options(std::move(options)) {}
+
+Host::~Host() = default;
+
+int Host::Run() {
+    if (Start()) {
+        Loop();
+        Finish();
+    }
+    Stop();
+    return m_failed ? 1 : 0;
+}
+
+void Host::Fail(const std::string& message) {
+    std::fprintf(stderr, "figurine: %s\n", message.c_str());
+    m_failed = true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Start and end
+
+bool Host::Start() {
+    Engine::Reset();
+    Input::Reset();
+    return OpenFiles() && OpenWindow() && LoadScene();
+}
+
+// The input script and the recording come first, so that a bad file stops the run before any
+// window opens.
+bool Host::OpenFiles() {
+    std::string error;
+    if (!m_options.inputScript.empty()) {
+        m_script = InputScript::Load(m_options.inputScript, error);
+        if (!m_script) {
+            Fail("input script " + error);
+            return false;
+        }
+    }
+    if (!m_options.recordPath.empty() && !m_recorder.Open(m_options.recordPath, error)) {
+        Fail("recording " + error);
+        return false;
+    }
+    return true;
+}
+
+bool Host::OpenWindow() {
+    std::string error;
+    m_window = HostWindow::Open(m_options.headless, m_options.width, m_options.height, error);
+    if (!m_window) {
+        Fail(error);
+        return false;
+    }
+    const DrawableSize pixels = m_window->PixelSize();
+    Screen::SetSize(std::max(pixels.width, 1), std::max(pixels.height, 1));
+    m_source = SdlInputSource(m_window->Sdl());
+    Input::Install();
+    Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
+    Graphics::Install();
+    if (m_options.fixedStep > 0) {
+        m_step = float(m_options.fixedStep);
+        Time::SetFixedStep(m_step);
+    }
+    return true;
+}
+
+bool Host::LoadScene() {
+    const std::string scene = m_options.scene.empty() ? kDefaultScene : m_options.scene;
+    const SceneResult loaded = SceneManager::LoadScene(scene);
+    if (!loaded) Fail(loaded.error);
+    return bool(loaded);
+}
+
+void Host::Finish() {
+    Application::NotifyQuit();
+    std::string error;
+    if (!m_options.dumpPath.empty() && !SceneDump::Save(m_options.dumpPath, error)) Fail(error);
+    if (!m_recorder.Close(error)) Fail(error);
+    for (const ScreenshotRequest& shot : m_options.screenshots)
+        if (shot.frame > m_lastFrame)
+            Fail("no screenshot of frame " + std::to_string(shot.frame) + " (" + shot.path +
+                 "): the run ended after frame " + std::to_string(m_lastFrame));
+}
+
+// Scene objects and resources go while the GL context still exists.
+void Host::Stop() {
+    Engine::Reset();
+    Resources::UnloadAll();
+    Input::Reset();
+    m_source = SdlInputSource();
+    m_window.reset();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Frames
+
+// --frames if given; else to the end of the input script; else until the window closes, or one
+// frame when there is no window to close.
+int64_t Host::FrameBudget() const {
+    if (m_options.frames >= 0) return m_options.frames;
+    if (m_script) return std::max<int64_t>(m_script->LastFrame(), 1);
+    return m_window->IsOffscreen() ? 1 : -1;
+}
+
+void Host::Loop() {
+    const int64_t budget = FrameBudget();
+    for (int64_t frame = 1; budget < 0 || frame <= budget; ++frame) {
+        if (!DeliverEvents(frame)) break;
+        FixRecordedStep(frame);
+        Engine::RunFrame();
+        m_lastFrame = frame;
+        TakeScreenshots(frame);
+        m_window->Present();
+        m_recorder.Flush();
+    }
+}
+
+bool Host::DeliverEvents(int64_t frame) {
+    for (const InputEvent& event : GatherEvents(frame)) {
+        Record(event);
+        if (!Dispatch(event)) return false;
+    }
+    return true;
+}
+
+// A recording starts with the screen size. While a script plays, live input is ignored; closing the
+// window still ends the run.
+std::vector<InputEvent> Host::GatherEvents(int64_t frame) {
+    std::vector<InputEvent> events;
+    if (frame == 1 && m_recorder.IsOpen()) {
+        InputEvent size;
+        size.frame = frame;
+        size.kind = InputEventKind::Resize;
+        size.width = Screen::Width();
+        size.height = Screen::Height();
+        events.push_back(size);
+    }
+    std::vector<InputEvent> live = m_source.Poll(frame);
+    if (!m_script) {
+        events.insert(events.end(), live.begin(), live.end());
+        return events;
+    }
+    std::vector<InputEvent> scripted = m_script->TakeFrame(frame);
+    events.insert(events.end(), scripted.begin(), scripted.end());
+    for (const InputEvent& event : live)
+        if (event.kind == InputEventKind::Quit) events.push_back(event);
+    return events;
+}
+
+void Host::Record(const InputEvent& event) {
+    m_recorder.Record(event);
+    if (event.kind == InputEventKind::Step) m_recordedStep = event.seconds;
+}
+
+bool Host::Dispatch(const InputEvent& event) {
+    switch (event.kind) {
+    case InputEventKind::Focus:
+        Application::NotifyFocus(event.on);
+        break;
+    case InputEventKind::Pause:
+        Application::NotifyPause(event.on);
+        break;
+    case InputEventKind::Quit:
+        return false;
+    case InputEventKind::Resize: {
+        const DrawableSize pixels = m_window->PixelSize();
+        if (pixels.width != event.width || pixels.height != event.height)
+            m_window->Resize(event.width, event.height);
+        Screen::SetSize(event.width, event.height);
+        break;
+    }
+    case InputEventKind::Step:
+        m_step = event.seconds;
+        Time::SetFixedStep(m_step);
+        break;
+    default:
+        Input::QueueEvent(event);
+        break;
+    }
+    return true;
+}
+
+// While recording, the frame's step is pinned (the fixed one in force, or the real time the last
+// frame took) and written whenever it changes.
+void Host::FixRecordedStep(int64_t frame) {
+    if (!m_recorder.IsOpen()) return;
+    const float seconds = m_step > 0 ? m_step : m_pacer.Next();
+    if (m_step == 0) Time::SetFixedStep(seconds);
+    if (seconds == m_recordedStep) return;
+    InputEvent step;
+    step.frame = frame;
+    step.kind = InputEventKind::Step;
+    step.seconds = seconds;
+    Record(step);
+}
+
+void Host::TakeScreenshots(int64_t frame) {
+    for (const ScreenshotRequest& shot : m_options.screenshots) {
+        if (shot.frame != frame) continue;
+        std::string error;
+        if (!Graphics::SaveScreenshot(shot.path, error))
+            Fail("screenshot of frame " + std::to_string(frame) + ": " + error);
+    }
+}
+
+} // namespace fig

@@ -1,0 +1,91 @@
+#include "platform/host/SceneDump.h"
+
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace fig {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The double nearest to the float's shortest text, so the dump reads "0.1" rather than
+// "0.10000000149011612" and still reads back to the same float.
+double Short(float value) {
+    if (value == 0) return 0.0; // no "-0.0"
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text - 1, value);
+    if (ec != std::errc()) return double(value);
+    *end = '\0';
+    return std::strtod(text, nullptr);
+}
+
+Json Array(const Vector3& v) {
+    return Json::array({Short(v.x), Short(v.y), Short(v.z)});
+}
+Json Array(const Quaternion& q) {
+    return Json::array({Short(q.x), Short(q.y), Short(q.z), Short(q.w)});
+}
+
+Json ObjectEntry(const SceneObject& object, const std::string& path) {
+    const Transform& t = *object.GetTransform();
+    Json components = Json::array();
+    for (const Component* c : object.Components())
+        components.push_back(c->Type().Name());
+    return Json{{"path", path},
+                {"activeSelf", object.ActiveSelf()},
+                {"activeInHierarchy", object.ActiveInHierarchy()},
+                {"position", Array(t.Position())},
+                {"rotation", Array(t.Rotation())},
+                {"eulerAngles", Array(t.EulerAngles())},
+                {"scale", Array(t.LossyScale())},
+                {"components", std::move(components)}};
+}
+
+void AddSubtree(const SceneObject& object, const std::string& parentPath, Json& objects) {
+    const std::string path = parentPath + "/" + object.Name();
+    objects.push_back(ObjectEntry(object, path));
+    for (const Transform* child : object.GetTransform()->Children())
+        AddSubtree(*child->GetSceneObject(), path, objects);
+}
+
+std::string Compact(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace
+
+// One object per line, so that two dumps compare line by line.
+std::string SceneDump::Text() {
+    Json objects = Json::array();
+    for (const SceneObject* root : Scene::Active().RootObjects())
+        AddSubtree(*root, "", objects);
+    std::string text = "{\n  \"scene\": " + Compact(Scene::Active().Name()) +
+                       ",\n  \"frame\": " + std::to_string(Time::FrameCount()) + ",\n  \"screen\": " +
+                       Compact(Json{{"width", Screen::Width()}, {"height", Screen::Height()}}) +
+                       ",\n  \"objects\": [";
+    for (size_t i = 0; i < objects.size(); ++i)
+        text += (i ? ",\n    " : "\n    ") + Compact(objects[i]);
+    return text + (objects.empty() ? "]\n}\n" : "\n  ]\n}\n");
+}
+
+bool SceneDump::Save(const std::filesystem::path& path, std::string& error) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << Text();
+    out.close();
+    if (!out) {
+        error = path.string() + ": the scene dump cannot be written";
+        return false;
+    }
+    return true;
+}
+
+} // namespace fig

@@ -1,0 +1,200 @@
+#include "platform/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Screen.h"
+#include "platform/core/Transform.h"
+#include "platform/render/CameraRenderer.h"
+
+namespace fig {
+
+FIG_DEFINE_TYPE(Camera, t) {
+    t.DisallowMultiple()
+        .Property("fieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView)
+        .Property("nearClipPlane", &Camera::NearClipPlane, &Camera::SetNearClipPlane)
+        .Property("farClipPlane", &Camera::FarClipPlane, &Camera::SetFarClipPlane)
+        .Property("orthographic", &Camera::Orthographic, &Camera::SetOrthographic)
+        .Property("orthographicSize", &Camera::OrthographicSize, &Camera::SetOrthographicSize)
+        .Property("depth", &Camera::Depth, &Camera::SetDepth)
+        .Property("clearFlags", &Camera::ClearFlags, &Camera::SetClearFlags)
+        .Property("backgroundColor", &Camera::BackgroundColor, &Camera::SetBackgroundColor)
+        .Property("cullingMask", &Camera::CullingMask, &Camera::SetCullingMask)
+        .Property("rect", &Camera::ViewportRect, &Camera::SetRect)
+        .Property("targetTexture", &Camera::TargetTexture, &Camera::SetTargetTexture)
+        .Property("allowMSAA", &Camera::AllowMSAA, &Camera::SetAllowMSAA)
+        .Property("allowHDR", &Camera::AllowHDR, &Camera::SetAllowHDR)
+        .Property("depthTextureMode", &Camera::GetDepthTextureMode, &Camera::SetDepthTextureMode);
+}
+
+namespace {
+
+std::vector<Camera*>& EnabledCameras() {
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
+}
+
+Vector3 Divide(const Vector4& v) { return v.w != 0.0f ? Vector3(v.x / v.w, v.y / v.w, v.z / v.w) : Vector3(v.x, v.y, v.z); }
+
+} // namespace
+
+Camera::Camera() = default;
+
+Camera::~Camera() { std::erase(EnabledCameras(), this); }
+
+void Camera::OnEnable() {
+    if (std::find(EnabledCameras().begin(), EnabledCameras().end(), this) == EnabledCameras().end()) EnabledCameras().push_back(this);
+}
+
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+
+void Camera::SetFieldOfView(float degrees) { m_fieldOfView = std::clamp(degrees, 0.00001f, 179.0f); }
+
+// ---------------------------------------------------------------------------------------------------
+// Rectangles
+
+int Camera::TargetWidth() const { return m_targetTexture ? m_targetTexture->Width() : Screen::Width(); }
+int Camera::TargetHeight() const { return m_targetTexture ? m_targetTexture->Height() : Screen::Height(); }
+
+Rect Camera::PixelRect() const {
+    const float w = float(TargetWidth()), h = float(TargetHeight());
+    const float x0 = std::clamp(m_rect.x, 0.0f, 1.0f), y0 = std::clamp(m_rect.y, 0.0f, 1.0f);
+    const float x1 = std::clamp(m_rect.XMax(), 0.0f, 1.0f), y1 = std::clamp(m_rect.YMax(), 0.0f, 1.0f);
+    return Rect::MinMaxRect(std::round(x0 * w), std::round(y0 * h), std::round(std::max(x0, x1) * w),
+                            std::round(std::max(y0, y1) * h));
+}
+
+void Camera::SetPixelRect(const Rect& pixels) {
+    const float w = float(TargetWidth()), h = float(TargetHeight());
+    m_rect = Rect(pixels.x / w, pixels.y / h, pixels.width / w, pixels.height / h);
+}
+
+float Camera::Aspect() const {
+    if (m_aspect > 0.0f) return m_aspect;
+    const Rect r = PixelRect();
+    return r.width > 0 && r.height > 0 ? r.width / r.height : 1.0f;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Matrices
+
+Matrix4x4 Camera::ProjectionMatrix() const {
+    if (m_projectionSet) return m_projection;
+    const float aspect = Aspect();
+    if (m_orthographic)
+        return Matrix4x4::Ortho(-m_orthographicSize * aspect, m_orthographicSize * aspect, -m_orthographicSize,
+                                m_orthographicSize, m_near, m_far);
+    return Matrix4x4::Perspective(m_fieldOfView, aspect, m_near, m_far);
+}
+
+void Camera::SetProjectionMatrix(const Matrix4x4& projection) {
+    m_projection = projection;
+    m_projectionSet = true;
+}
+
+Matrix4x4 Camera::WorldToCameraMatrix() const {
+    const Transform* t = GetTransform();
+    return Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::TRS(t->Position(), t->Rotation(), Vector3::One).Inverse();
+}
+
+Matrix4x4 Camera::CameraToWorldMatrix() const {
+    const Transform* t = GetTransform();
+    return Matrix4x4::TRS(t->Position(), t->Rotation(), Vector3::One) * Matrix4x4::Scale({1, 1, -1});
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Points and rays
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    const Vector3 camera = WorldToCameraMatrix().MultiplyPoint3x4(world);
+    const Vector4 clip = ProjectionMatrix() * Vector4(camera.x, camera.y, camera.z, 1.0f);
+    const Vector3 ndc = Divide(clip);
+    return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, -camera.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+    const Matrix4x4 inverse = ProjectionMatrix().Inverse();
+    const float x = viewport.x * 2.0f - 1.0f, y = viewport.y * 2.0f - 1.0f;
+    const Vector3 nearPoint = Divide(inverse * Vector4(x, y, -1.0f, 1.0f));
+    const Vector3 farPoint = Divide(inverse * Vector4(x, y, 1.0f, 1.0f));
+    const float nearDepth = -nearPoint.z, farDepth = -farPoint.z;
+    const float t = farDepth != nearDepth ? (viewport.z - nearDepth) / (farDepth - nearDepth) : 0.0f;
+    const Vector3 camera = nearPoint + (farPoint - nearPoint) * t;
+    return CameraToWorldMatrix().MultiplyPoint3x4(camera);
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
+    const Rect r = PixelRect();
+    return {r.width != 0 ? (screen.x - r.x) / r.width : 0.0f, r.height != 0 ? (screen.y - r.y) / r.height : 0.0f, screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
+    const Rect r = PixelRect();
+    return {r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z};
+}
+
+Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
+    const Vector3 origin = ViewportToWorldPoint({viewport.x, viewport.y, m_near});
+    const Vector3 further = ViewportToWorldPoint({viewport.x, viewport.y, m_far});
+    return Ray(origin, further - origin);
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+// ---------------------------------------------------------------------------------------------------
+// Cameras
+
+Camera* Camera::Main() {
+    for (Camera* camera : EnabledCameras())
+        if (camera->IsActiveAndEnabled() && camera->CompareTag("MainCamera")) return camera;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::AllCameras() { return EnabledCameras(); }
+int Camera::AllCamerasCount() { return int(EnabledCameras().size()); }
+Camera* Camera::Current() { return CameraRenderer::Current(); }
+
+void Camera::Render() { CameraRenderer::Render(*this); }
+
+// ---------------------------------------------------------------------------------------------------
+// Command buffers
+
+void Camera::AddCommandBuffer(CameraEvent event, CommandBuffer* buffer) {
+    if (!buffer || int(event) >= CameraEventCount) return;
+    m_buffers[size_t(event)].emplace_back(buffer);
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent event, CommandBuffer* buffer) {
+    if (int(event) >= CameraEventCount) return;
+    std::vector<Ref<CommandBuffer>>& list = m_buffers[size_t(event)];
+    std::erase_if(list, [buffer](const Ref<CommandBuffer>& b) { return b.IsNull() || b.Get() == buffer; });
+}
+
+void Camera::RemoveCommandBuffers(CameraEvent event) {
+    if (int(event) < CameraEventCount) m_buffers[size_t(event)].clear();
+}
+
+void Camera::RemoveAllCommandBuffers() {
+    for (auto& list : m_buffers) list.clear();
+}
+
+std::vector<CommandBuffer*> Camera::GetCommandBuffers(CameraEvent event) const {
+    std::vector<CommandBuffer*> live;
+    if (int(event) >= CameraEventCount) return live;
+    for (const Ref<CommandBuffer>& b : m_buffers[size_t(event)])
+        if (CommandBuffer* buffer = b.Get()) live.push_back(buffer);
+    return live;
+}
+
+int Camera::CommandBufferCount() const {
+    int count = 0;
+    for (const auto& list : m_buffers)
+        for (const Ref<CommandBuffer>& b : list) count += b ? 1 : 0;
+    return count;
+}
+
+} // namespace fig

@@ -1,0 +1,145 @@
+#pragma once
+// Camera: renders the scene from its object's transform into the screen target or a render texture.
+// Cameras look along their +z; CameraToWorldMatrix is OpenGL-style (camera space looks down -z).
+// Screen points are pixels from the bottom left of the target, viewport points 0..1 over the
+// camera's own rectangle; in both, z is the distance in front of the camera.
+//
+// Enabled cameras render each frame in depth order (Graphics::RenderAll); each runs its command
+// buffers at their camera events, and OnPreRender of its object's behaviours just before.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Ray.h"
+#include "platform/math/Rect.h"
+#include "platform/render/CameraEvent.h"
+#include "platform/render/CommandBuffer.h"
+#include "platform/render/RenderTexture.h"
+
+namespace fig {
+
+// Skybox clears to the background colour like SolidColor (there are no skyboxes).
+enum class CameraClearFlags : uint8_t { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+enum class DepthTextureMode : uint8_t { None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4 };
+
+class Camera final : public Behaviour {
+    FIG_OBJECT(Camera, Behaviour)
+public:
+    Camera();
+    ~Camera() override;
+
+    float FieldOfView() const { return m_fieldOfView; }
+    void SetFieldOfView(float degrees);
+    float NearClipPlane() const { return m_near; }
+    void SetNearClipPlane(float distance) { m_near = distance; }
+    float FarClipPlane() const { return m_far; }
+    void SetFarClipPlane(float distance) { m_far = distance; }
+    bool Orthographic() const { return m_orthographic; }
+    void SetOrthographic(bool orthographic) { m_orthographic = orthographic; }
+    float OrthographicSize() const { return m_orthographicSize; }
+    void SetOrthographicSize(float size) { m_orthographicSize = size; }
+    // Render order: lower depth first.
+    float Depth() const { return m_depth; }
+    void SetDepth(float depth) { m_depth = depth; }
+    CameraClearFlags ClearFlags() const { return m_clearFlags; }
+    void SetClearFlags(CameraClearFlags flags) { m_clearFlags = flags; }
+    const Color& BackgroundColor() const { return m_background; }
+    void SetBackgroundColor(const Color& color) { m_background = color; }
+    uint32_t CullingMask() const { return m_cullingMask; }
+    void SetCullingMask(uint32_t mask) { m_cullingMask = mask; }
+    bool AllowMSAA() const { return m_allowMSAA; }
+    void SetAllowMSAA(bool allow) { m_allowMSAA = allow; }
+    bool AllowHDR() const { return m_allowHDR; }
+    void SetAllowHDR(bool allow) { m_allowHDR = allow; }
+    DepthTextureMode GetDepthTextureMode() const { return m_depthTextureMode; }
+    void SetDepthTextureMode(DepthTextureMode mode) { m_depthTextureMode = mode; }
+    bool StereoEnabled() const { return false; }
+
+    // The normalised viewport rectangle ("rect") and the pixel rectangle it covers on the target.
+    const Rect& ViewportRect() const { return m_rect; }
+    void SetRect(const Rect& normalized) { m_rect = normalized; }
+    Rect PixelRect() const;
+    void SetPixelRect(const Rect& pixels);
+    int PixelWidth() const { return int(PixelRect().width); }
+    int PixelHeight() const { return int(PixelRect().height); }
+    // Pixel width over height (1 for an empty rectangle) unless set; ResetAspect() follows the
+    // rectangle again.
+    float Aspect() const;
+    void SetAspect(float aspect) { m_aspect = aspect; }
+    void ResetAspect() { m_aspect = 0.0f; }
+
+    Ref<RenderTexture> TargetTexture() const { return m_targetTexture; }
+    void SetTargetTexture(Ref<RenderTexture> texture) { m_targetTexture = texture; }
+    // Width and height of what the camera renders into (the target texture, else the screen).
+    int TargetWidth() const;
+    int TargetHeight() const;
+
+    // ---- matrices
+    // OpenGL-style projection from the settings, unless one was set.
+    Matrix4x4 ProjectionMatrix() const;
+    void SetProjectionMatrix(const Matrix4x4& projection);
+    void ResetProjectionMatrix() { m_projectionSet = false; }
+    Matrix4x4 WorldToCameraMatrix() const;
+    Matrix4x4 CameraToWorldMatrix() const;
+
+    // ---- points and rays
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+    Vector3 ScreenToViewportPoint(const Vector3& screen) const;
+    Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
+    // From the near plane through the point.
+    Ray ScreenPointToRay(const Vector3& screen) const;
+    Ray ViewportPointToRay(const Vector3& viewport) const;
+
+    // ---- cameras
+    // The first enabled camera tagged "MainCamera", or null.
+    static Camera* Main();
+    // Enabled cameras on active objects, in the order they were enabled.
+    static std::vector<Camera*> AllCameras();
+    static int AllCamerasCount();
+    // The camera rendering right now, or null.
+    static Camera* Current();
+
+    // ---- command buffers
+    void AddCommandBuffer(CameraEvent event, CommandBuffer* buffer);
+    void RemoveCommandBuffer(CameraEvent event, CommandBuffer* buffer);
+    void RemoveCommandBuffers(CameraEvent event);
+    void RemoveAllCommandBuffers();
+    // The live buffers at the event, in the order they were added.
+    std::vector<CommandBuffer*> GetCommandBuffers(CameraEvent event) const;
+    int CommandBufferCount() const;
+
+    // Renders this camera now, enabled or not.
+    void Render();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float m_fieldOfView = 60.0f;
+    float m_near = 0.3f;
+    float m_far = 1000.0f;
+    bool m_orthographic = false;
+    float m_orthographicSize = 5.0f;
+    float m_depth = 0.0f;
+    CameraClearFlags m_clearFlags = CameraClearFlags::Skybox;
+    Color m_background{0.192157f, 0.301961f, 0.47451f, 0.0f};
+    uint32_t m_cullingMask = 0xFFFFFFFFu;
+    Rect m_rect{0, 0, 1, 1};
+    float m_aspect = 0.0f;
+    Ref<RenderTexture> m_targetTexture;
+    bool m_allowMSAA = true;
+    bool m_allowHDR = true;
+    DepthTextureMode m_depthTextureMode = DepthTextureMode::None;
+    Matrix4x4 m_projection;
+    bool m_projectionSet = false;
+    std::array<std::vector<Ref<CommandBuffer>>, CameraEventCount> m_buffers;
+};
+
+} // namespace fig

@@ -1,0 +1,133 @@
+#include "platform/render/PngCodec.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+// The decoder is compiled here, PNG only and with the engine's size limit, so that sanitizer and
+// fuzz builds instrument it like the rest of the engine.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#define STBI_NO_HDR
+#define STBI_NO_LINEAR
+#define STBI_MAX_DIMENSIONS 8192
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wunused-function"
+#elif defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#endif
+#include <stb_image.h>
+#include <stb_image_write.h>
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#elif defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace fig {
+
+namespace {
+
+void FlipRows(const uint8_t* source, int width, int height, Color32* out) {
+    const size_t rowBytes = size_t(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(reinterpret_cast<uint8_t*>(out) + size_t(height - 1 - y) * rowBytes, source + size_t(y) * rowBytes,
+                    rowBytes);
+}
+
+void AppendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(context);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
+} // namespace
+
+bool PngCodec::Decode(std::span<const uint8_t> bytes, Image& out, std::string& error) {
+    if (bytes.size() > size_t(INT32_MAX)) {
+        error = "the file is too large";
+        return false;
+    }
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = int(bytes.size());
+    int width = 0, height = 0, channels = 0;
+    static constexpr uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < sizeof signature || std::memcmp(bytes.data(), signature, sizeof signature) != 0) {
+        error = "not a PNG file";
+        return false;
+    }
+    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) {
+        error = std::string("damaged PNG header (") + stbi_failure_reason() + ")";
+        return false;
+    }
+    if (width <= 0 || height <= 0 || width > MaxDimension || height > MaxDimension) {
+        error = "PNG size " + std::to_string(width) + "x" + std::to_string(height) + " is outside 1.." +
+                std::to_string(MaxDimension);
+        return false;
+    }
+    stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
+    if (!pixels) {
+        error = std::string("damaged PNG data (") + stbi_failure_reason() + ")";
+        return false;
+    }
+    out.width = width;
+    out.height = height;
+    out.pixels.resize(size_t(width) * size_t(height));
+    FlipRows(pixels, width, height, out.pixels.data());
+    stbi_image_free(pixels);
+    return true;
+}
+
+bool PngCodec::Encode(const Image& image, std::vector<uint8_t>& out, std::string& error) {
+    if (image.width <= 0 || image.height <= 0 || image.pixels.size() != size_t(image.width) * size_t(image.height)) {
+        error = "the image is empty or its pixel count does not match its size";
+        return false;
+    }
+    std::vector<Color32> topDown(image.pixels.size());
+    FlipRows(reinterpret_cast<const uint8_t*>(image.pixels.data()), image.width, image.height, topDown.data());
+    out.clear();
+    if (!stbi_write_png_to_func(&AppendBytes, &out, image.width, image.height, 4, topDown.data(), image.width * 4)) {
+        error = "the PNG encoder failed";
+        return false;
+    }
+    return true;
+}
+
+bool PngCodec::ReadFile(const std::filesystem::path& file, Image& out, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be opened";
+        return false;
+    }
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!Decode(bytes, out, error)) {
+        error = file.string() + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+bool PngCodec::WriteFile(const std::filesystem::path& file, const Image& image, std::string& error) {
+    std::vector<uint8_t> bytes;
+    if (!Encode(image, bytes, error)) {
+        error = file.string() + ": " + error;
+        return false;
+    }
+    std::ofstream outFile(file, std::ios::binary | std::ios::trunc);
+    outFile.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    outFile.close();
+    if (!outFile) {
+        error = file.string() + ": cannot be written";
+        return false;
+    }
+    return true;
+}
+
+} // namespace fig

@@ -1,0 +1,250 @@
+#include "platform/render/Shader.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <unordered_map>
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/render/GraphicsContext.h"
+
+namespace fig {
+
+FIG_DEFINE_TYPE(Shader, t) {}
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------------
+// Property ids
+
+struct PropertyNames {
+    std::unordered_map<std::string, int> ids;
+    std::vector<std::string> names;
+};
+
+PropertyNames& Names() {
+    static auto* names = new PropertyNames(); // ids stay valid for the whole run
+    return *names;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The library: files of assets/shaders indexed by name, and the shaders found so far
+
+struct Library {
+    fs::path indexedRoot;
+    bool indexed = false;
+    std::map<std::string, fs::path, std::less<>> files;
+    std::map<std::string, std::unique_ptr<Shader>, std::less<>> shaders;
+};
+
+Library& GetLibrary() {
+    static auto* library = new Library(); // library shaders live as long as the program
+    return *library;
+}
+
+fs::path ShaderFolder() { return Resources::AssetRoot() / "shaders"; }
+
+std::optional<std::string> ReadText(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) > ShaderFile::MaxFileSize) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Include names are file names inside assets/shaders/include.
+std::optional<std::string> ReadInclude(std::string_view name) {
+    if (name.empty() || name.find("..") != std::string_view::npos || name.front() == '/' ||
+        name.find('\\') != std::string_view::npos)
+        return std::nullopt;
+    return ReadText(ShaderFolder() / "include" / fs::path(name));
+}
+
+void IndexFolder(Library& library) {
+    const fs::path root = ShaderFolder();
+    if (library.indexed && library.indexedRoot == root) return;
+    library.files.clear();
+    library.indexed = true;
+    library.indexedRoot = root;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != ".shader") continue;
+        const std::optional<std::string> text = ReadText(it->path());
+        const std::string name = text ? ShaderFile::ReadName(*text) : std::string();
+        if (name.empty()) {
+            Log::Error("Shader file {0} does not start with an @shader \"Name\" line; it is ignored", it->path().string());
+            continue;
+        }
+        if (const auto found = library.files.find(name); found != library.files.end()) {
+            Log::Error("Shader \"{0}\" is named by both {1} and {2}; the first is used", name, found->second.string(),
+                       it->path().string());
+            continue;
+        }
+        library.files.emplace(name, it->path());
+    }
+}
+
+constexpr std::string_view kEmbeddedError = R"(@shader "Hidden/InternalErrorShader"
+@pass
+@vertex
+void main() { gl_Position = FigObjectToClipPos(fig_Position); }
+@fragment
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0, 0.0, 1.0, 1.0); }
+)";
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Finding and making shaders
+
+std::unique_ptr<Shader> Shader::Make(std::string name, ShaderDesc desc, std::string error) {
+    auto shader = std::make_unique<Shader>();
+    shader->SetName(std::move(name));
+    shader->m_desc = std::move(desc);
+    shader->m_error = std::move(error);
+    for (const ShaderPropertyDesc& p : shader->m_desc.properties) shader->m_propertyIds.push_back(PropertyToID(p.name));
+    for (ShaderPassDesc& pass : shader->m_desc.passes)
+        for (StateValue* v : {&pass.zTest, &pass.zWrite, &pass.cull, &pass.srcBlend, &pass.dstBlend, &pass.offsetFactor,
+                              &pass.offsetUnits, &pass.colorMask})
+            if (!v->property.empty()) v->propertyId = PropertyToID(v->property);
+    return shader;
+}
+
+Ref<Shader> Shader::Find(std::string_view name) {
+    Library& library = GetLibrary();
+    if (const auto found = library.shaders.find(name); found != library.shaders.end()) return found->second.get();
+    IndexFolder(library);
+    std::string error;
+    ShaderDesc desc;
+    const auto file = library.files.find(name);
+    if (file == library.files.end()) {
+        error = "Shader \"" + std::string(name) + "\" not found in " + ShaderFolder().string();
+    } else if (const std::optional<std::string> text = ReadText(file->second); !text) {
+        error = "Shader \"" + std::string(name) + "\": " + file->second.string() + " cannot be read";
+    } else if (!ShaderFile::Parse(*text, file->second.string(), &ReadInclude, desc, error)) {
+        error = "Shader \"" + std::string(name) + "\": " + error;
+    }
+    if (!error.empty()) Log::Error("{0}; drawing with the error shader", error);
+    std::unique_ptr<Shader> shader = Make(std::string(name), std::move(desc), std::move(error));
+    if (shader->m_error.empty() && GraphicsContext::IsAvailable()) shader->Warm();
+    Shader* raw = shader.get();
+    library.shaders.emplace(std::string(name), std::move(shader));
+    return raw;
+}
+
+std::unique_ptr<Shader> Shader::FromSource(std::string_view text, std::string_view fileName) {
+    ShaderDesc desc;
+    std::string error;
+    if (!ShaderFile::Parse(text, fileName, &ReadInclude, desc, error)) {
+        Log::Error("Shader from {0}: {1}; drawing with the error shader", fileName, error);
+        return Make(std::string(fileName), ShaderDesc{}, std::move(error));
+    }
+    std::string name = desc.name;
+    return Make(std::move(name), std::move(desc), {});
+}
+
+void Shader::RescanFolder() { GetLibrary().indexed = false; }
+
+Shader::~Shader() = default;
+
+Shader* Shader::ErrorShader() {
+    static Shader* error = [] {
+        Ref<Shader> fromFile = Find("Hidden/InternalErrorShader");
+        if (fromFile->IsSupported()) return fromFile.Get();
+        return FromSource(kEmbeddedError, "<embedded error shader>").release();
+    }();
+    return error;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Properties
+
+int Shader::PropertyToID(std::string_view name) {
+    PropertyNames& names = Names();
+    const auto found = names.ids.find(std::string(name));
+    if (found != names.ids.end()) return found->second;
+    const int id = int(names.names.size());
+    names.names.emplace_back(name);
+    names.ids.emplace(std::string(name), id);
+    return id;
+}
+
+const std::string& Shader::PropertyName(int id) {
+    static const std::string none;
+    const PropertyNames& names = Names();
+    return id >= 0 && size_t(id) < names.names.size() ? names.names[size_t(id)] : none;
+}
+
+PropertySheet& Shader::Globals() {
+    static auto* globals = new PropertySheet();
+    return *globals;
+}
+
+void Shader::SetGlobalFloat(int id, float value) { Globals().SetFloat(id, value); }
+void Shader::SetGlobalVector(int id, const Vector4& value) { Globals().SetVector(id, value); }
+void Shader::SetGlobalMatrix(int id, const Matrix4x4& value) { Globals().SetMatrix(id, value); }
+void Shader::SetGlobalTexture(int id, Ref<Texture> texture) { Globals().SetTexture(id, texture); }
+
+float Shader::GetGlobalFloat(std::string_view name) {
+    const ShaderValue* v = Globals().Find(PropertyToID(name));
+    return v ? v->vector.x : 0.0f;
+}
+
+Vector4 Shader::GetGlobalVector(std::string_view name) {
+    const ShaderValue* v = Globals().Find(PropertyToID(name));
+    return v ? v->vector : Vector4::Zero;
+}
+
+int Shader::FindPropertyIndex(std::string_view name) const {
+    for (size_t i = 0; i < m_desc.properties.size(); ++i)
+        if (m_desc.properties[i].name == name) return int(i);
+    return -1;
+}
+
+const ShaderPropertyDesc* Shader::FindProperty(int id) const {
+    for (size_t i = 0; i < m_propertyIds.size(); ++i)
+        if (m_propertyIds[i] == id) return &m_desc.properties[i];
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Programs
+
+bool Shader::IsSupported() const { return m_error.empty() && !m_desc.passes.empty() && !m_compileFailed; }
+
+ShaderProgram* Shader::Program(int pass, ProgramVariant variant) {
+    if (!m_error.empty() || pass < 0 || pass >= PassCount() || !GraphicsContext::IsAvailable()) return nullptr;
+    if (m_generation != GraphicsContext::Generation() || m_programs.size() != m_desc.passes.size()) {
+        m_programs.clear();
+        m_programs.resize(m_desc.passes.size());
+        m_failed.assign(m_desc.passes.size(), {});
+        m_generation = GraphicsContext::Generation();
+    }
+    std::unique_ptr<ShaderProgram>& slot = m_programs[size_t(pass)][size_t(variant)];
+    bool& failed = m_failed[size_t(pass)][size_t(variant)];
+    if (slot || failed) return slot.get();
+    std::string error;
+    const ShaderPassDesc& desc = m_desc.passes[size_t(pass)];
+    slot = ShaderProgram::Build(desc.vertexSource, desc.fragmentSource, variant, error);
+    if (!slot) {
+        failed = true;
+        m_compileFailed = true;
+        Log::Error("Shader \"{0}\" pass {1} ({2}): {3}; drawing with the error shader", Name(), pass,
+                   ProgramVariantName(variant), error);
+    }
+    return slot.get();
+}
+
+bool Shader::Warm() {
+    bool ok = m_error.empty();
+    for (int pass = 0; ok && pass < PassCount(); ++pass) ok = Program(pass, ProgramVariant::Plain) != nullptr;
+    return ok;
+}
+
+} // namespace fig

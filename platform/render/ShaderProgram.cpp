@@ -1,0 +1,224 @@
+#include "platform/render/ShaderProgram.h"
+
+#include <string_view>
+
+#include "platform/render/GlApi.h"
+#include "platform/render/GraphicsContext.h"
+#include "platform/render/Shader.h"
+
+namespace fig {
+
+namespace {
+
+constexpr const char* kBuiltinNames[] = {
+    "fig_ObjectToWorldUniform", "fig_WorldToObjectUniform", "fig_MatrixV", "fig_MatrixP", "fig_MatrixVP",
+    "fig_WorldSpaceCameraPos", "fig_ScreenParams", "fig_ProjectionParams", "fig_Time", "fig_LightDirection",
+    "fig_LightColor", "fig_AmbientColor",
+};
+static_assert(std::size(kBuiltinNames) == size_t(BuiltinUniform::Count));
+
+constexpr const char* kAttributeNames[] = {
+    "fig_InPosition", "fig_InNormal", "fig_InTangent", "fig_InUV0", "fig_InColor", "fig_InUV1",
+    "fig_InBoneIndices", "fig_InBoneWeights",
+};
+
+constexpr std::string_view kShared = R"(precision highp float;
+precision highp int;
+precision highp sampler2D;
+uniform mat4 fig_MatrixV;
+uniform mat4 fig_MatrixP;
+uniform mat4 fig_MatrixVP;
+uniform vec3 fig_WorldSpaceCameraPos;
+uniform vec4 fig_ScreenParams;
+uniform vec4 fig_ProjectionParams;
+uniform vec4 fig_Time;
+uniform vec4 fig_LightDirection;
+uniform vec4 fig_LightColor;
+uniform vec4 fig_AmbientColor;
+)";
+
+constexpr std::string_view kVertex = R"(#define FIG_VARYING out
+in vec3 fig_InPosition;
+in vec3 fig_InNormal;
+in vec4 fig_InTangent;
+in vec2 fig_InUV0;
+in vec4 fig_InColor;
+in vec2 fig_InUV1;
+in vec4 fig_InBoneIndices;
+in vec4 fig_InBoneWeights;
+#ifdef FIG_INSTANCING
+in mat4 fig_InInstanceMatrix;
+#else
+uniform mat4 fig_ObjectToWorldUniform;
+uniform mat4 fig_WorldToObjectUniform;
+#endif
+#ifdef FIG_SKINNING
+layout(std140) uniform FigBones { mat4 fig_Bones[FIG_MAX_BONES]; };
+#endif
+vec3 fig_Position;
+vec3 fig_Normal;
+vec4 fig_Tangent;
+vec2 fig_UV0;
+vec4 fig_Color;
+vec2 fig_UV1;
+mat4 fig_ObjectToWorld;
+mat4 fig_WorldToObject;
+vec3 FigObjectToWorldPos(vec3 p) { return (fig_ObjectToWorld * vec4(p, 1.0)).xyz; }
+vec4 FigObjectToClipPos(vec3 p) { return fig_MatrixVP * (fig_ObjectToWorld * vec4(p, 1.0)); }
+vec4 FigWorldToClipPos(vec3 p) { return fig_MatrixVP * vec4(p, 1.0); }
+vec3 FigObjectToWorldNormal(vec3 n) { return normalize(transpose(mat3(fig_WorldToObject)) * n); }
+vec3 FigObjectToWorldDir(vec3 d) { return normalize(mat3(fig_ObjectToWorld) * d); }
+#define main fig_UserMain
+)";
+
+constexpr std::string_view kVertexMain = R"(
+#undef main
+void main() {
+    fig_Position = fig_InPosition;
+    fig_Normal = fig_InNormal;
+    fig_Tangent = fig_InTangent;
+    fig_UV0 = fig_InUV0;
+    fig_Color = fig_InColor;
+    fig_UV1 = fig_InUV1;
+#if defined(FIG_SKINNING)
+    mat4 skin = fig_Bones[int(fig_InBoneIndices.x)] * fig_InBoneWeights.x +
+                fig_Bones[int(fig_InBoneIndices.y)] * fig_InBoneWeights.y +
+                fig_Bones[int(fig_InBoneIndices.z)] * fig_InBoneWeights.z +
+                fig_Bones[int(fig_InBoneIndices.w)] * fig_InBoneWeights.w;
+    fig_Position = (skin * vec4(fig_InPosition, 1.0)).xyz;
+    fig_Normal = mat3(skin) * fig_InNormal;
+    fig_Tangent = vec4(mat3(skin) * fig_InTangent.xyz, fig_InTangent.w);
+    fig_ObjectToWorld = mat4(1.0);
+    fig_WorldToObject = mat4(1.0);
+#elif defined(FIG_INSTANCING)
+    fig_ObjectToWorld = fig_InInstanceMatrix;
+    fig_WorldToObject = inverse(fig_InInstanceMatrix);
+#else
+    fig_ObjectToWorld = fig_ObjectToWorldUniform;
+    fig_WorldToObject = fig_WorldToObjectUniform;
+#endif
+    fig_UserMain();
+}
+)";
+
+bool Compile(GLenum stage, const std::string& source, GLuint& shader, std::string& error) {
+    const GlApi& gl = Gl();
+    shader = gl.CreateShader(stage);
+    const char* text = source.c_str();
+    gl.ShaderSource(shader, 1, &text, nullptr);
+    gl.CompileShader(shader);
+    GLint ok = GL_FALSE;
+    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == GL_TRUE) return true;
+    GLint length = 0;
+    gl.GetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::string log(size_t(std::max(length, 1)), '\0');
+    gl.GetShaderInfoLog(shader, GLsizei(log.size()), nullptr, log.data());
+    log.resize(log.find('\0') == std::string::npos ? log.size() : log.find('\0'));
+    error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " stage failed to compile:\n" + log;
+    gl.DeleteShader(shader);
+    shader = 0;
+    return false;
+}
+
+} // namespace
+
+const char* ProgramVariantName(ProgramVariant variant) {
+    switch (variant) {
+    case ProgramVariant::Instanced: return "instanced";
+    case ProgramVariant::Skinned: return "skinned";
+    default: return "plain";
+    }
+}
+
+std::string ShaderProgram::Prelude(bool vertexStage, ProgramVariant variant) {
+    std::string text = "#version 300 es\n";
+    if (variant == ProgramVariant::Instanced) text += "#define FIG_INSTANCING 1\n";
+    if (variant == ProgramVariant::Skinned)
+        text += "#define FIG_SKINNING 1\n#define FIG_MAX_BONES " + std::to_string(MaxSkinBones) + "\n";
+    text += vertexStage ? "#define FIG_VERTEX 1\n" : "#define FIG_FRAGMENT 1\n";
+    text += kShared;
+    text += vertexStage ? kVertex : std::string_view("#define FIG_VARYING in\n");
+    return text;
+}
+
+std::unique_ptr<ShaderProgram> ShaderProgram::Build(const std::string& vertexSource,
+                                                    const std::string& fragmentSource, ProgramVariant variant,
+                                                    std::string& error) {
+    const GlApi& gl = Gl();
+    GLuint vertex = 0, fragment = 0;
+    if (!Compile(GL_VERTEX_SHADER, Prelude(true, variant) + vertexSource + std::string(kVertexMain), vertex, error))
+        return nullptr;
+    if (!Compile(GL_FRAGMENT_SHADER, Prelude(false, variant) + fragmentSource, fragment, error)) {
+        gl.DeleteShader(vertex);
+        return nullptr;
+    }
+    std::unique_ptr<ShaderProgram> program(new ShaderProgram());
+    program->m_generation = GraphicsContext::Generation();
+    program->m_program = gl.CreateProgram();
+    const GLuint name = program->m_program;
+    gl.AttachShader(name, vertex);
+    gl.AttachShader(name, fragment);
+    for (int i = 0; i < VertexAttributeCount; ++i) gl.BindAttribLocation(name, GLuint(i), kAttributeNames[i]);
+    gl.BindAttribLocation(name, GLuint(VertexAttribute::InstanceMatrix), "fig_InInstanceMatrix");
+    gl.LinkProgram(name);
+    gl.DeleteShader(vertex);
+    gl.DeleteShader(fragment);
+    GLint ok = GL_FALSE;
+    gl.GetProgramiv(name, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        GLint length = 0;
+        gl.GetProgramiv(name, GL_INFO_LOG_LENGTH, &length);
+        std::string log(size_t(std::max(length, 1)), '\0');
+        gl.GetProgramInfoLog(name, GLsizei(log.size()), nullptr, log.data());
+        log.resize(log.find('\0') == std::string::npos ? log.size() : log.find('\0'));
+        error = "the stages failed to link:\n" + log;
+        return nullptr; // the destructor deletes the program
+    }
+    program->ReadUniforms();
+    return program;
+}
+
+ShaderProgram::~ShaderProgram() {
+    if (m_program != 0 && m_generation == GraphicsContext::Generation() && GraphicsContext::IsAvailable())
+        Gl().DeleteProgram(m_program);
+}
+
+void ShaderProgram::ReadUniforms() {
+    const GlApi& gl = Gl();
+    for (size_t i = 0; i < m_builtins.size(); ++i) m_builtins[i] = gl.GetUniformLocation(m_program, kBuiltinNames[i]);
+    const GLuint block = gl.GetUniformBlockIndex(m_program, "FigBones");
+    m_usesBones = block != GL_INVALID_INDEX;
+    if (m_usesBones) gl.UniformBlockBinding(m_program, block, 0);
+
+    GLint count = 0;
+    gl.GetProgramiv(m_program, GL_ACTIVE_UNIFORMS, &count);
+    gl.UseProgram(m_program);
+    int nextUnit = 0;
+    for (GLint i = 0; i < count; ++i) {
+        char nameBuffer[256] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        gl.GetActiveUniform(m_program, GLuint(i), sizeof nameBuffer, nullptr, &size, &type, nameBuffer);
+        std::string name(nameBuffer);
+        if (name.starts_with("fig_") || name.starts_with("gl_")) continue;
+        const GLint location = gl.GetUniformLocation(m_program, name.c_str());
+        if (location < 0) continue; // a member of a uniform block
+        if (const size_t bracket = name.find('['); bracket != std::string::npos) name.resize(bracket);
+        ProgramUniform u;
+        u.location = location;
+        u.type = type;
+        u.count = size;
+        u.propertyId = Shader::PropertyToID(name);
+        if (type == GL_SAMPLER_2D) {
+            u.textureUnit = nextUnit++;
+            gl.Uniform1i(location, u.textureUnit);
+        }
+        constexpr std::string_view suffix = "_TexelSize";
+        if (name.size() > suffix.size() && name.ends_with(suffix))
+            u.texelSizeOf = Shader::PropertyToID(std::string_view(name).substr(0, name.size() - suffix.size()));
+        m_uniforms.push_back(u);
+    }
+}
+
+} // namespace fig

@@ -1,0 +1,292 @@
+// The application shell run in-process, headless: recording and replay, script delivery, failures.
+#include "platform/host/Host.h"
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+
+#include <SDL.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unistd.h>
+
+namespace fig {
+namespace {
+
+// Moves, turns and toggles with input, so that the dump shows whether every event arrived and when.
+class InputFollower : public Behaviour {
+    FIG_OBJECT(InputFollower, Behaviour)
+public:
+    void Update() override {
+        Vector3 p = GetTransform()->LocalPosition();
+        p.x += Input::GetAxis("Horizontal") + Input::GetAxis("Mouse X");
+        p.y += Input::GetAxis("Mouse Y") + Input::GetAxis("Mouse ScrollWheel");
+        p.z += Time::DeltaTime();
+        for (int i = 0; i < Input::TouchCount(); ++i) {
+            const Touch touch = Input::GetTouch(i);
+            p.x += touch.deltaPosition.x * 0.01f;
+            p.y += float(touch.tapCount * 10 + int(touch.phase));
+        }
+        if (Input::GetMouseButtonDown(0)) p.z += 100;
+        GetTransform()->SetLocalPosition(p);
+        if (Input::GetKeyDown(KeyCode::Space) && GetTransform()->ChildCount() > 0) {
+            SceneObject* marker = GetTransform()->GetChild(0)->GetSceneObject();
+            marker->SetActive(!marker->ActiveSelf());
+        }
+    }
+    void OnApplicationFocus(bool focused) override { SetScale(0, focused ? 1.0f : 3.0f); }
+    void OnApplicationPause(bool paused) override { SetScale(1, paused ? 5.0f : 1.0f); }
+
+private:
+    void SetScale(int axis, float value) {
+        Vector3 s = GetTransform()->LocalScale();
+        s[axis] = value;
+        GetTransform()->SetLocalScale(s);
+    }
+};
+FIG_DEFINE_TYPE(InputFollower, t) {
+    (void)t;
+}
+
+// Stands in for a person at the keyboard and screen: pushes planned SDL events during a frame, for
+// the host to poll before the next one.
+class SdlEventPusher : public Behaviour {
+    FIG_OBJECT(SdlEventPusher, Behaviour)
+public:
+    static std::map<int64_t, std::vector<SDL_Event>>& Plan() {
+        static std::map<int64_t, std::vector<SDL_Event>> plan;
+        return plan;
+    }
+    void Update() override {
+        for (SDL_Event& e : Plan()[Time::FrameCount()])
+            SDL_PushEvent(&e);
+    }
+};
+FIG_DEFINE_TYPE(SdlEventPusher, t) {
+    (void)t;
+}
+
+constexpr const char* kScene = R"({"format": "figurine-scene", "version": 1, "objects": [
+  {"id": 1, "name": "Follower", "components": [
+    {"id": 2, "type": "Transform"}, {"id": 3, "type": "InputFollower"}, {"id": 4, "type": "SdlEventPusher"}]},
+  {"id": 5, "name": "Marker", "parent": 1, "components": [{"id": 6, "type": "Transform"}]}
+]})";
+
+SDL_Event Key(Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    return e;
+}
+SDL_Event Motion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x, e.motion.y = y;
+    return e;
+}
+SDL_Event Button(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    return e;
+}
+SDL_Event Wheel(float y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseY = y;
+    return e;
+}
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 9, e.tfinger.fingerId = id, e.tfinger.x = x, e.tfinger.y = y;
+    return e;
+}
+SDL_Event Window(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    return e;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        (void)InputFollower::StaticType();
+        (void)SdlEventPusher::StaticType();
+        SdlEventPusher::Plan().clear();
+        m_dir = std::filesystem::temp_directory_path() /
+                ("figurine-host-test-" + std::to_string(getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        Write("scene.json", kScene);
+    }
+    void TearDown() override {
+        SdlEventPusher::Plan().clear();
+        std::filesystem::remove_all(m_dir);
+    }
+
+    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(m_dir / name) << text;
+    }
+
+    // Runs the host with the scene and the arguments; returns the exit status and keeps stderr.
+    int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--headless", "--size", "120x200", "--scene", Path("scene.json")});
+        const CommandLineResult parsed = ParseCommandLine(args);
+        EXPECT_TRUE(parsed.Ok()) << parsed.error;
+        ::testing::internal::CaptureStderr();
+        const int status = Host(parsed.options).Run();
+        m_stderr = ::testing::internal::GetCapturedStderr();
+        return status;
+    }
+
+    std::filesystem::path m_dir;
+    std::string m_stderr;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Record and replay
+
+TEST_F(HostTest, LiveSessionOnTheRealClockReplaysToTheSameState) {
+    auto& plan = SdlEventPusher::Plan();
+    plan[1] = {Key(SDL_KEYDOWN, SDLK_d), Motion(10, 10)};
+    plan[2] = {Motion(40, 30), Button(SDL_MOUSEBUTTONDOWN)};
+    plan[3] = {Key(SDL_KEYUP, SDLK_d), Wheel(1), Finger(SDL_FINGERDOWN, 55, 0.5f, 0.5f)};
+    plan[4] = {Finger(SDL_FINGERMOTION, 55, 0.75f, 0.5f), Key(SDL_KEYDOWN, SDLK_SPACE),
+               Window(SDL_WINDOWEVENT_FOCUS_LOST)};
+    plan[5] = {Finger(SDL_FINGERUP, 55, 0.75f, 0.5f), Button(SDL_MOUSEBUTTONUP), Key(SDL_KEYUP, SDLK_SPACE)};
+    plan[6] = {Finger(SDL_FINGERDOWN, 56, 0.75f, 0.5f), Finger(SDL_FINGERUP, 56, 0.75f, 0.5f),
+               Window(SDL_WINDOWEVENT_MINIMIZED)};
+    ASSERT_EQ(Run({"--frames", "10", "--record", Path("live.jsonl"), "--dump", Path("live.json")}), 0)
+        << m_stderr;
+    ASSERT_EQ(Run({"--input", Path("live.jsonl"), "--dump", Path("replay.json")}), 0) << m_stderr;
+
+    const std::string live = ReadFile(Path("live.json"));
+    EXPECT_EQ(ReadFile(Path("replay.json")), live);
+    const std::string recording = ReadFile(Path("live.jsonl"));
+    EXPECT_NE(recording.find(R"({"frame":1,"kind":"resize","width":120,"height":200})"), std::string::npos)
+        << recording;
+    EXPECT_NE(recording.find(R"({"frame":2,"kind":"keyDown","key":"D"})"), std::string::npos) << recording;
+    EXPECT_NE(recording.find(R"({"frame":4,"kind":"touchBegin","finger":0,"x":59.5,"y":99.5})"),
+              std::string::npos)
+        << recording;
+    EXPECT_NE(recording.find(R"({"frame":7,"kind":"pause","paused":true})"), std::string::npos) << recording;
+    EXPECT_NE(recording.find(R"({"frame":1,"kind":"step","dt":0.016666668})"), std::string::npos)
+        << recording;
+    EXPECT_NE(recording.find(R"({"frame":10,"kind":"step")"), std::string::npos)
+        << recording; // every frame's own
+
+    // The events did something: the marker was toggled, focus and pause reached the behaviour.
+    const nlohmann::json dump = nlohmann::json::parse(live);
+    EXPECT_EQ(dump["objects"][1]["path"], "/Follower/Marker");
+    EXPECT_EQ(dump["objects"][1]["activeSelf"], false);
+    EXPECT_EQ(dump["objects"][0]["scale"], nlohmann::json::array({3.0, 5.0, 1.0}));
+}
+
+TEST_F(HostTest, ScriptedSessionWithFixedStepReplaysToTheSameState) {
+    Write("script.jsonl", R"(# keys, mouse and a double tap
+{"frame": 1, "kind": "keyDown", "key": "RightArrow"}
+{"frame": 2, "kind": "mouseMove", "x": 5, "y": 5}
+{"frame": 3, "kind": "mouseMove", "x": 25, "y": 0.5}
+{"frame": 3, "kind": "touchBegin", "finger": 0, "x": 60, "y": 60}
+{"frame": 3, "kind": "touchEnd", "finger": 0, "x": 60, "y": 60}
+{"frame": 5, "kind": "touchBegin", "finger": 0, "x": 61, "y": 60}
+{"frame": 6, "kind": "keyUp", "key": "RightArrow"}
+{"frame": 7, "kind": "touchMove", "finger": 0, "x": 90, "y": 60}
+{"frame": 8, "kind": "touchCancel", "finger": 0, "x": 90, "y": 60}
+{"frame": 9, "kind": "mouseWheel", "x": 0, "y": -2}
+)");
+    ASSERT_EQ(Run({"--fixed-dt", "0.05", "--input", Path("script.jsonl"), "--record", Path("rec.jsonl"),
+                   "--dump", Path("a.json")}),
+              0)
+        << m_stderr;
+    // No --fixed-dt here: the recording's step line sets it.
+    ASSERT_EQ(Run({"--input", Path("rec.jsonl"), "--dump", Path("b.json")}), 0) << m_stderr;
+    const std::string a = ReadFile(Path("a.json"));
+    EXPECT_EQ(ReadFile(Path("b.json")), a);
+    EXPECT_EQ(nlohmann::json::parse(a)["frame"], 9); // ran to the script's last frame
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Script delivery
+
+TEST_F(HostTest, ScriptedHostEventsReachTheEngine) {
+    Write("script.jsonl", R"({"frame": 2, "kind": "resize", "width": 90, "height": 160}
+{"frame": 2, "kind": "focus", "focused": false}
+{"frame": 3, "kind": "pause", "paused": true}
+{"frame": 4, "kind": "step", "dt": 0.25}
+{"frame": 5, "kind": "quit"}
+)");
+    ASSERT_EQ(Run({"--fixed-dt", "0.5", "--frames", "20", "--input", Path("script.jsonl"), "--dump",
+                   Path("d.json")}),
+              0)
+        << m_stderr;
+    const nlohmann::json dump = nlohmann::json::parse(ReadFile(Path("d.json")));
+    EXPECT_EQ(dump["frame"], 4); // the quit comes before frame 5
+    EXPECT_EQ(dump["screen"]["width"], 90);
+    EXPECT_EQ(dump["screen"]["height"], 160);
+    const auto& follower = dump["objects"][0];
+    EXPECT_EQ(follower["scale"], nlohmann::json::array({3.0, 5.0, 1.0}));
+    EXPECT_EQ(follower["position"][2], 1.75); // three frames of 0.5 s, then one of 0.25 s
+}
+
+TEST_F(HostTest, ScreenshotsAreWrittenAfterTheirFrame) {
+    ASSERT_EQ(Run({"--frames", "3", "--screenshot", "2:" + Path("two.png"), "--screenshot",
+                   "3:" + Path("three.png")}),
+              0)
+        << m_stderr;
+    for (const char* name : {"two.png", "three.png"}) {
+        const std::string png = ReadFile(Path(name));
+        ASSERT_GE(png.size(), 8u) << name;
+        EXPECT_EQ(png.substr(1, 3), "PNG") << name;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Failures
+
+TEST_F(HostTest, FailuresAreReportedWithStatusOne) {
+    Write("bad.jsonl",
+          "{\"frame\": 1, \"kind\": \"quit\"}\n{\"frame\": 1, \"kind\": \"mouseDown\", \"button\": 9}\n");
+    Write("broken.json", R"({"format": "figurine-scene", "version": 1, "objects": [{"id": 1, "name": 5}]})");
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {{"--input", Path("bad.jsonl")}, "bad.jsonl: line 2: \"button\" must be between 0 and 4"},
+        {{"--input", Path("missing.jsonl")}, "missing.jsonl: cannot be read"},
+        {{"--record", Path("no/such/folder/rec.jsonl")}, "rec.jsonl: cannot be written"},
+        {{"--scene", Path("broken.json")}, "broken.json"},
+        {{"--scene", Path("absent.json")}, "absent.json"},
+        {{"--frames", "2", "--screenshot", "3:" + Path("late.png")}, "no screenshot of frame 3"},
+        {{"--frames", "1", "--screenshot", "1:" + Path("no/such/folder/x.png")}, "screenshot of frame 1"},
+        {{"--frames", "1", "--dump", Path("no/such/folder/d.json")},
+         "d.json: the scene dump cannot be written"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.args), 1) << c.mentions;
+        EXPECT_NE(m_stderr.find("figurine: "), std::string::npos) << m_stderr;
+        EXPECT_NE(m_stderr.find(c.mentions), std::string::npos) << m_stderr;
+    }
+}
+
+} // namespace
+} // namespace fig

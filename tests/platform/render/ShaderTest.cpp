@@ -1,0 +1,234 @@
+// Shader files: what the parser accepts and refuses (with file and line), property-bound render
+// state, and the magenta fallback for missing, unparsable and uncompilable shaders.
+#include "tests/platform/render/RenderFixture.h"
+
+#include "platform/render/ShaderFile.h"
+
+namespace fig::test {
+namespace {
+
+constexpr Color32 kMagenta{255, 0, 255, 255};
+
+std::optional<std::string> NoIncludes(std::string_view) { return std::nullopt; }
+
+constexpr const char* kMinimal = R"(@shader "Test/Minimal"
+@pass
+@vertex
+void main() { gl_Position = FigObjectToClipPos(fig_Position); }
+@fragment
+out vec4 c;
+void main() { c = vec4(1.0); }
+)";
+
+TEST(ShaderFileTest, ReadsNameQueuePropertiesPassesAndState) {
+    const char* text = R"(// a comment
+@shader "Corvix/Tolvek/Shape"
+@queue Transparent+1
+@property _Color color (1, 0.5, 0.25)
+@property _ZTest float 4
+@property _Count int 3
+@property _MainTex texture black
+@property _Axis vector 0 1 0
+@zwrite Off
+@pass "First"
+@ztest [_ZTest]
+@blend SrcAlpha OneMinusSrcAlpha
+@offset [_OFactors] -1
+@colormask RGB
+@cull Front
+@vertex
+void main() { gl_Position = vec4(0.0); }
+@fragment
+out vec4 c;
+void main() { c = vec4(1.0); }
+@pass
+@vertex
+void main() { gl_Position = vec4(0.0); }
+@fragment
+out vec4 c;
+void main() { c = vec4(0.0); }
+)";
+    ShaderDesc desc;
+    std::string error;
+    ASSERT_TRUE(ShaderFile::Parse(text, "shape.shader", &NoIncludes, desc, error)) << error;
+    EXPECT_EQ(desc.name, "Corvix/Tolvek/Shape");
+    EXPECT_EQ(desc.renderQueue, 3001);
+    ASSERT_EQ(desc.properties.size(), 5u);
+    EXPECT_EQ(desc.properties[0].defaultValue, Vector4(1, 0.5f, 0.25f, 1)); // colour alpha defaults to 1
+    EXPECT_EQ(desc.properties[2].type, ShaderPropertyType::Int);
+    EXPECT_EQ(desc.properties[3].defaultTexture, "black");
+    EXPECT_EQ(desc.properties[4].defaultValue, Vector4(0, 1, 0, 0));
+    ASSERT_EQ(desc.passes.size(), 2u);
+    const ShaderPassDesc& first = desc.passes[0];
+    EXPECT_EQ(first.name, "First");
+    EXPECT_EQ(first.zTest.property, "_ZTest");
+    EXPECT_EQ(first.zWrite.constant, 0.0f); // the default before the first pass applies to every pass
+    EXPECT_EQ(desc.passes[1].zWrite.constant, 0.0f);
+    EXPECT_EQ(first.srcBlend.constant, float(BlendMode::SrcAlpha));
+    EXPECT_EQ(first.dstBlend.constant, float(BlendMode::OneMinusSrcAlpha));
+    EXPECT_EQ(first.offsetFactor.property, "_OFactors");
+    EXPECT_EQ(first.offsetUnits.constant, -1.0f);
+    EXPECT_EQ(first.colorMask.constant, 14.0f);
+    EXPECT_EQ(first.cull.constant, float(CullMode::Front));
+    EXPECT_EQ(desc.passes[1].cull.constant, float(CullMode::Back));
+    EXPECT_NE(first.vertexSource.find("#line 17"), std::string::npos); // compiler lines point into the file
+}
+
+TEST(ShaderFileTest, IncludesAndCommonSectionsReachEveryStage) {
+    const char* text = R"(@shader "Test/Include"
+@common
+float Shared() { return 1.0; }
+@pass
+@vertex
+@include "helpers.glsl"
+void main() { gl_Position = vec4(Helper() * Shared()); }
+@fragment
+out vec4 c;
+void main() { c = vec4(Shared()); }
+)";
+    auto includes = [](std::string_view name) -> std::optional<std::string> {
+        if (name == "helpers.glsl") return std::string("float Helper() { return 2.0; }\n");
+        return std::nullopt;
+    };
+    ShaderDesc desc;
+    std::string error;
+    ASSERT_TRUE(ShaderFile::Parse(text, "include.shader", includes, desc, error)) << error;
+    EXPECT_NE(desc.passes[0].vertexSource.find("float Helper()"), std::string::npos);
+    EXPECT_NE(desc.passes[0].vertexSource.find("float Shared()"), std::string::npos);
+    EXPECT_NE(desc.passes[0].fragmentSource.find("float Shared()"), std::string::npos);
+    EXPECT_EQ(desc.passes[0].fragmentSource.find("float Helper()"), std::string::npos);
+}
+
+TEST(ShaderFileTest, RefusesBadFilesNamingFileAndLine) {
+    struct Case {
+        const char* text;
+        const char* message; // expected in the error after "bad.shader:<line>: "
+        int line;
+    };
+    const Case cases[] = {
+        {"@pass\n", "must start with @shader", 1},
+        {"@shader \"A\"\n@shader \"B\"\n", "second @shader", 2},
+        {"@shader \"A\"\n", "no @pass", 1},
+        {"@shader \"A\"\n@pass\n@vertex\nvoid main(){}\n", "lacks a @vertex or @fragment", 4},
+        {"@shader \"A\"\n@ztest Sometimes\n", "unknown depth test 'Sometimes'", 2},
+        {"@shader \"A\"\n@ztest 9\n", "outside 0..8", 2},
+        {"@shader \"A\"\n@blend One\n", "takes 2 value(s)", 2},
+        {"@shader \"A\"\n@colormask RGBX\n", "colour mask", 2},
+        {"@shader \"A\"\n@property 1x float 0\n", "not a GLSL identifier", 2},
+        {"@shader \"A\"\n@property _A float 0\n@property _A float 1\n", "declared twice", 3},
+        {"@shader \"A\"\n@property _A float zero\n", "'zero' is not a number", 2},
+        {"@shader \"A\"\n@property _A colour 1\n", "unknown property type", 2},
+        {"@shader \"A\"\n@property _T texture purple\n", "texture default", 2},
+        {"@shader \"A\"\n@queue Sooner\n", "'Sooner' is not a number", 2},
+        {"@shader \"A\"\n@queue 9000\n", "outside 0..5000", 2},
+        {"@shader \"A\"\n@vertex\n", "outside a @pass", 2},
+        {"@shader \"A\"\n@pass\n@vertex\n@include \"missing.glsl\"\n", "'missing.glsl' not found", 4},
+        {"@shader \"A\"\n@frobnicate\n", "unknown directive '@frobnicate'", 2},
+        {"@shader \"A\nx\n", "quote is not closed", 1},
+        {"@shader \"A\"\nvoid main() {}\n", "text outside a source section", 2},
+    };
+    for (const Case& c : cases) {
+        ShaderDesc desc;
+        std::string error;
+        EXPECT_FALSE(ShaderFile::Parse(c.text, "bad.shader", &NoIncludes, desc, error)) << c.text;
+        EXPECT_NE(error.find("bad.shader:" + std::to_string(c.line) + ": "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+TEST(ShaderFileTest, RefusesBinaryAndRunawayIncludes) {
+    ShaderDesc desc;
+    std::string error;
+    EXPECT_FALSE(ShaderFile::Parse(std::string_view("@shader \"A\"\0", 12), "nul.shader", &NoIncludes, desc, error));
+    EXPECT_NE(error.find("NUL byte"), std::string::npos);
+    auto selfInclude = [](std::string_view) -> std::optional<std::string> { return std::string("@include \"me\"\n"); };
+    EXPECT_FALSE(ShaderFile::Parse("@shader \"A\"\n@pass\n@vertex\n@include \"me\"\n", "loop.shader", selfInclude, desc, error));
+    EXPECT_NE(error.find("nest deeper"), std::string::npos) << error;
+}
+
+class ShaderRenderTest : public RenderTest {};
+
+TEST_F(ShaderRenderTest, BuiltInShadersAllCompile) {
+    for (const char* name : {"Standard", "Unlit/Color", "Unlit/Texture", "Sprites/Default", "Hidden/InternalErrorShader",
+                             "Hidden/BlitCopy"}) {
+        Ref<Shader> shader = Shader::Find(name);
+        EXPECT_TRUE(shader->IsSupported()) << name << ": " << shader->ErrorMessage();
+        for (int pass = 0; pass < shader->PassCount(); ++pass)
+            for (ProgramVariant v : {ProgramVariant::Plain, ProgramVariant::Instanced, ProgramVariant::Skinned})
+                EXPECT_NE(shader->Program(pass, v), nullptr) << name << " " << ProgramVariantName(v);
+    }
+    EXPECT_EQ(LogCountOf(LogType::Error), 0u);
+}
+
+TEST_F(ShaderRenderTest, MissingShaderLogsItsNameAndDrawsMagenta) {
+    MakeCamera();
+    auto quad = MakeQuad(1.0f);
+    Ref<Shader> missing = Shader::Find("Corvix/Nowhere/Missing");
+    ASSERT_TRUE(missing);
+    EXPECT_FALSE(missing->IsSupported());
+    EXPECT_TRUE(Logged(LogType::Error, "\"Corvix/Nowhere/Missing\" not found"));
+    Material material(missing);
+    MakeRenderer("Quad", quad.get(), &material, Vector3::Zero);
+    RenderFrame();
+    EXPECT_TRUE(Near(ScreenPixel(32, 32), kMagenta));
+    // Found once, reported once.
+    Shader::Find("Corvix/Nowhere/Missing");
+    EXPECT_EQ(LogCountOf(LogType::Error), 1u);
+}
+
+TEST_F(ShaderRenderTest, ShaderThatFailsToCompileLogsTheCompilerAndDrawsMagenta) {
+    MakeCamera();
+    auto quad = MakeQuad(1.0f);
+    std::unique_ptr<Shader> broken = Shader::FromSource(R"(@shader "Test/Broken"
+@pass
+@vertex
+void main() { gl_Position = FigObjectToClipPos(fig_Position); }
+@fragment
+out vec4 c;
+void main() { c = undefinedThing; }
+)");
+    Material material(broken.get());
+    MakeRenderer("Quad", quad.get(), &material, Vector3::Zero);
+    RenderFrame();
+    EXPECT_TRUE(Near(ScreenPixel(32, 32), kMagenta));
+    EXPECT_TRUE(Logged(LogType::Error, "Shader \"Test/Broken\" pass 0"));
+    EXPECT_TRUE(Logged(LogType::Error, "undefinedThing")); // the compiler's own words
+    EXPECT_FALSE(broken->IsSupported());
+}
+
+TEST_F(ShaderRenderTest, UnparsableSourceAndMaterialWithoutShaderDrawMagenta) {
+    MakeCamera();
+    auto quad = MakeQuad(1.0f);
+    std::unique_ptr<Shader> unparsable = Shader::FromSource("@shader \"Test/Bad\"\n@ztest Sideways\n", "bad.shader");
+    EXPECT_TRUE(Logged(LogType::Error, "bad.shader:2: unknown depth test 'Sideways'"));
+    Material bad(unparsable.get());
+    Material none;
+    MakeRenderer("Bad", quad.get(), &bad, {-0.5f, 0, 0});
+    MakeRenderer("None", quad.get(), &none, {0.5f, 0, 0});
+    RenderFrame();
+    EXPECT_TRUE(Near(ScreenPixel(16, 32), kMagenta));
+    EXPECT_TRUE(Near(ScreenPixel(48, 32), kMagenta));
+}
+
+TEST_F(ShaderRenderTest, MaterialsReadShaderDefaultsAndPropertyBoundState) {
+    Material material(Shader::Find("Unlit/Color"));
+    EXPECT_EQ(material.GetColor(), Color::White);
+    EXPECT_EQ(material.GetFloat("_ZTest"), 4.0f);
+    EXPECT_EQ(material.PassState(0).zTest, CompareFunction::LessEqual);
+    material.SetFloat("_ZTest", 8);
+    material.SetFloat("_ZWrite", 0);
+    EXPECT_EQ(material.PassState(0).zTest, CompareFunction::Always);
+    EXPECT_FALSE(material.PassState(0).zWrite);
+    PropertySheet block;
+    block.SetFloat(Shader::PropertyToID("_ZTest"), 2);
+    EXPECT_EQ(material.PassState(0, &block).zTest, CompareFunction::Less); // blocks win over the material
+    material.SetFloat("_ZTest", 42); // out of range: the pass default
+    EXPECT_EQ(material.PassState(0).zTest, CompareFunction::LessEqual);
+    Material copy(material);
+    EXPECT_EQ(copy.GetFloat("_ZWrite"), 0.0f);
+    EXPECT_EQ(copy.RenderQueue(), 2000);
+    EXPECT_EQ(Shader::PropertyToID("_ZTest"), Shader::PropertyToID(std::string("_Z") + "Test"));
+}
+
+} // namespace
+} // namespace fig::test
