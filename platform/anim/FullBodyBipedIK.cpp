@@ -1,0 +1,7 @@
+#include "platform/anim/FullBodyBipedIK.h"
+
+namespace fig {
+
+FIG_DEFINE_TYPE(FullBodyBipedIK, builder) { builder.DisallowMultiple(); }
+
+} // namespace fig
