@@ -48,6 +48,28 @@ void AppendBytes(void* context, void* data, int size) {
     out->insert(out->end(), bytes, bytes + size);
 }
 
+uint32_t ReadBigEndian32(const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// Walks the chunk list up to IEND and checks that every chunk lies inside the file. The decoder
+// trusts chunk lengths, and a length past the end makes it form pointers outside the buffer.
+bool ChunksFitInFile(std::span<const uint8_t> bytes, size_t offset, std::string& error) {
+    constexpr size_t chunkOverhead = 12; // length, type, CRC
+    for (int index = 0; offset < bytes.size(); ++index) {
+        const size_t remaining = bytes.size() - offset;
+        const uint32_t length = remaining >= 4 ? ReadBigEndian32(bytes.data() + offset) : 0;
+        if (remaining < chunkOverhead || length > remaining - chunkOverhead) {
+            error = "damaged PNG: chunk " + std::to_string(index) + " runs past the end of the file";
+            return false;
+        }
+        if (std::memcmp(bytes.data() + offset + 4, "IEND", 4) == 0) return true;
+        offset += chunkOverhead + length;
+    }
+    error = "damaged PNG: the file ends without an IEND chunk";
+    return false;
+}
+
 } // namespace
 
 bool PngCodec::Decode(std::span<const uint8_t> bytes, Image& out, std::string& error) {
@@ -63,6 +85,7 @@ bool PngCodec::Decode(std::span<const uint8_t> bytes, Image& out, std::string& e
         error = "not a PNG file";
         return false;
     }
+    if (!ChunksFitInFile(bytes, sizeof signature, error)) return false;
     if (!stbi_info_from_memory(data, length, &width, &height, &channels)) {
         error = std::string("damaged PNG header (") + stbi_failure_reason() + ")";
         return false;

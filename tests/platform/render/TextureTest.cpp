@@ -60,6 +60,8 @@ TEST(PngCodecTest, RefusesWhatIsNotAUsablePng) {
     std::vector<uint8_t> truncated(good.begin(), good.begin() + long(good.size() / 2));
     std::vector<uint8_t> huge = good; // width field (bytes 16..19) set to 100000
     huge[16] = 0, huge[17] = 1, huge[18] = 0x86, huge[19] = 0xA0;
+    std::vector<uint8_t> longChunk = good; // the chunk after IHDR (offset 33) claims ~2 GB
+    longChunk[33] = 0x7F, longChunk[34] = 0xFF, longChunk[35] = 0xFF, longChunk[36] = 0xF0;
     struct Case {
         std::vector<uint8_t> bytes;
         const char* message;
@@ -69,6 +71,7 @@ TEST(PngCodecTest, RefusesWhatIsNotAUsablePng) {
         {{'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, "not a PNG"},
         {truncated, "damaged PNG"},
         {huge, "PNG"},
+        {longChunk, "chunk 1 runs past the end"},
     };
     for (const Case& c : cases) {
         Image out;
