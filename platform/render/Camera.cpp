@@ -50,6 +50,24 @@ void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 void Camera::SetFieldOfView(float degrees) { m_fieldOfView = std::clamp(degrees, 0.00001f, 179.0f); }
 
+void Camera::SetDepthTextureMode(DepthTextureMode mode) {
+    m_depthTextureMode = mode;
+    if (!IncludesDepth(mode)) m_depthTexture.reset();
+    else PrepareDepthTexture(PixelWidth(), PixelHeight());
+}
+
+RenderTexture* Camera::PrepareDepthTexture(int width, int height) {
+    width = std::clamp(width, 1, 8192);
+    height = std::clamp(height, 1, 8192);
+    if (!m_depthTexture) {
+        m_depthTexture = std::make_unique<RenderTexture>(width, height, 24, RenderTextureFormat::Depth);
+        m_depthTexture->SetName(Name() + " depth texture");
+        m_depthTexture->SetHideFlags(HideFlags::HideAndDontSave);
+    }
+    m_depthTexture->SetSize(width, height);
+    return m_depthTexture.get();
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Rectangles
 

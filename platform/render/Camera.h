@@ -5,9 +5,12 @@
 // camera's own rectangle; in both, z is the distance in front of the camera.
 //
 // Enabled cameras render each frame in depth order (Graphics::RenderAll); each runs its command
-// buffers at their camera events, and OnPreRender of its object's behaviours just before.
+// buffers at their camera events, and OnPreRender of its object's behaviours just before. With a
+// depth texture mode that includes Depth, a camera first renders its opaque renderers' depth into its
+// own depth texture (the size of its pixel rectangle), which shaders read as "_CameraDepthTexture".
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -24,7 +27,11 @@ namespace fig {
 
 // Skybox clears to the background colour like SolidColor (there are no skyboxes).
 enum class CameraClearFlags : uint8_t { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+// Bit flags; only Depth makes a texture ("_CameraDepthTexture"), the others are kept but unused.
 enum class DepthTextureMode : uint8_t { None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4 };
+constexpr bool IncludesDepth(DepthTextureMode mode) {
+    return (uint8_t(mode) & uint8_t(DepthTextureMode::Depth)) != 0;
+}
 
 class Camera final : public Behaviour {
     FIG_OBJECT(Camera, Behaviour)
@@ -56,7 +63,13 @@ public:
     bool AllowHDR() const { return m_allowHDR; }
     void SetAllowHDR(bool allow) { m_allowHDR = allow; }
     DepthTextureMode GetDepthTextureMode() const { return m_depthTextureMode; }
-    void SetDepthTextureMode(DepthTextureMode mode) { m_depthTextureMode = mode; }
+    // A mode with Depth makes the depth texture (its GL texture at the next render), one without
+    // frees it.
+    void SetDepthTextureMode(DepthTextureMode mode);
+    // The depth texture while the mode includes Depth, else null. It stays the same object while the
+    // mode keeps Depth (resized with the pixel rectangle), so command buffers may name it as a depth
+    // target.
+    RenderTexture* DepthTexture() const { return m_depthTexture.get(); }
     bool StereoEnabled() const { return false; }
 
     // The normalised viewport rectangle ("rect") and the pixel rectangle it covers on the target.
@@ -118,6 +131,10 @@ public:
     // Renders this camera now, enabled or not.
     void Render();
 
+    // ---- renderer use
+    // The depth texture at that size (at most 8192), made on first use and resized when it differs.
+    RenderTexture* PrepareDepthTexture(int width, int height);
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -137,6 +154,7 @@ private:
     bool m_allowMSAA = true;
     bool m_allowHDR = true;
     DepthTextureMode m_depthTextureMode = DepthTextureMode::None;
+    std::unique_ptr<RenderTexture> m_depthTexture;
     Matrix4x4 m_projection;
     bool m_projectionSet = false;
     std::array<std::vector<Ref<CommandBuffer>>, CameraEventCount> m_buffers;

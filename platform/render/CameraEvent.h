@@ -1,9 +1,10 @@
 #pragma once
 // Points in a camera's rendering where command buffers run, in the engine's numbering. The forward
-// path reaches them in this order: BeforeDepthTexture, AfterDepthTexture (only with a depth texture
-// mode), BeforeForwardOpaque, AfterForwardOpaque, BeforeImageEffectsOpaque, AfterImageEffectsOpaque,
-// BeforeSkybox, AfterSkybox, BeforeForwardAlpha, AfterForwardAlpha, BeforeImageEffects,
-// AfterImageEffects, AfterEverything. The deferred-path events are accepted but never reached.
+// path reaches them in this order: BeforeDepthTexture, AfterDepthTexture (only when the depth
+// texture mode includes Depth), BeforeForwardOpaque, AfterForwardOpaque, BeforeImageEffectsOpaque,
+// AfterImageEffectsOpaque, BeforeSkybox, AfterSkybox, BeforeForwardAlpha, AfterForwardAlpha,
+// BeforeImageEffects, AfterImageEffects, AfterEverything. The deferred-path events are accepted but
+// never reached.
 #include <array>
 #include <cstdint>
 

@@ -12,6 +12,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Shader.h"
 
 namespace fig {
 
@@ -20,6 +21,11 @@ namespace {
 constexpr int kLastOpaqueQueue = 2500;
 
 Camera* g_current = nullptr;
+
+int CameraDepthTextureId() {
+    static const int id = Shader::PropertyToID("_CameraDepthTexture");
+    return id;
+}
 
 struct DrawItem {
     Renderer* renderer;
@@ -65,8 +71,9 @@ public:
         m_device.SetFrameUniforms(m_context.cameraFrame);
         Clear();
         Collect();
-        if (m_camera.GetDepthTextureMode() != DepthTextureMode::None) {
+        if (IncludesDepth(m_camera.GetDepthTextureMode())) {
             RunEvent(CameraEvent::BeforeDepthTexture);
+            RenderDepthTexture();
             RunEvent(CameraEvent::AfterDepthTexture);
         }
         RunEvent(CameraEvent::BeforeForwardOpaque);
@@ -120,17 +127,32 @@ private:
         });
     }
 
+    // The opaque queues' depth, drawn with each material's first pass into a target without colour,
+    // becomes the global "_CameraDepthTexture".
+    void RenderDepthTexture() {
+        Shader::Globals().Remove(CameraDepthTextureId()); // no pass may sample the texture it draws into
+        const Rect& pixels = m_context.cameraViewport;
+        RenderTexture* depth = m_camera.PrepareDepthTexture(int(pixels.width), int(pixels.height));
+        if (!m_device.SetTarget(depth)) return;
+        m_device.Clear(true, false, Color::Clear);
+        for (const DrawItem& item : m_items)
+            if (item.queue <= kLastOpaqueQueue) DrawPasses(item, 1);
+        Shader::SetGlobalTexture(CameraDepthTextureId(), depth);
+    }
+
     void DrawQueues(bool transparent) {
-        for (const DrawItem& item : m_items) {
-            if ((item.queue > kLastOpaqueQueue) != transparent) continue;
-            DrawCall call;
-            if (!item.renderer->PrepareDraw(item.subMesh, call, m_bones)) continue;
-            call.material = item.material;
-            const int passes = item.material ? item.material->PassCount() : 1;
-            for (int p = 0; p < passes; ++p) {
-                call.pass = p;
-                m_device.Draw(call);
-            }
+        for (const DrawItem& item : m_items)
+            if ((item.queue > kLastOpaqueQueue) == transparent)
+                DrawPasses(item, item.material ? item.material->PassCount() : 1);
+    }
+
+    void DrawPasses(const DrawItem& item, int passes) {
+        DrawCall call;
+        if (!item.renderer->PrepareDraw(item.subMesh, call, m_bones)) return;
+        call.material = item.material;
+        for (int p = 0; p < passes; ++p) {
+            call.pass = p;
+            m_device.Draw(call);
         }
     }
 

@@ -77,7 +77,7 @@ void GpuDevice::SetFrameUniforms(const FrameUniforms& frame) {
 // Targets
 
 unsigned GpuDevice::ComboFramebuffer(RenderTexture& color, RenderTexture& depth) {
-    const unsigned colorName = color.ColorAttachment(), depthName = depth.DepthRenderbuffer();
+    const unsigned colorName = color.ColorAttachment(), depthName = depth.DepthAttachment();
     std::erase_if(m_combos, [&](const ComboTarget& c) {
         const bool dead = !c.color || !c.depth;
         if (dead && c.generation == m_generation) Gl().DeleteFramebuffers(1, &c.framebuffer);
@@ -93,8 +93,12 @@ unsigned GpuDevice::ComboFramebuffer(RenderTexture& color, RenderTexture& depth)
     if (color.ColorIsRenderbuffer())
         gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorName);
     else gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorName, 0);
-    const GLenum attachment = depth.Depth() == 16 ? GL_DEPTH_ATTACHMENT : GL_DEPTH_STENCIL_ATTACHMENT;
-    if (depthName != 0) gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, depthName);
+    if (depth.DepthIsTexture()) {
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthName, 0);
+    } else if (depthName != 0) {
+        const GLenum attachment = depth.Depth() == 16 ? GL_DEPTH_ATTACHMENT : GL_DEPTH_STENCIL_ATTACHMENT;
+        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, depthName);
+    }
     if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Log::Error("Render target '{0}' cannot use the depth buffer of '{1}' (sizes or sample counts differ)",
                    color.Name(), depth.Name());

@@ -55,8 +55,9 @@ public:
     void SetFrameUniforms(const FrameUniforms& frame);
     const FrameUniforms& Frame() const { return m_frame; }
 
-    // Draws go to `color`'s buffers, with the depth buffer of `depth` when given. The viewport
-    // becomes the whole target. False when the target cannot be made.
+    // Draws go to `color`'s buffers, with the depth buffer of `depth` when given (the texture itself
+    // for a Depth-format one). The viewport becomes the whole target. False when the target cannot be
+    // made.
     bool SetTarget(RenderTexture* color, RenderTexture* depth = nullptr);
     RenderTexture* Target() const { return m_color.Get(); }
     void SetViewport(const Rect& pixels);

@@ -128,6 +128,10 @@ bool RenderTexture::Create() {
     }
     m_texture = m_framebuffer = m_msaaFramebuffer = m_msaaColor = m_depthBuffer = 0;
     m_generation = GraphicsContext::Generation();
+    return m_format == RenderTextureFormat::Depth ? CreateDepthTexture() : CreateColorTargets();
+}
+
+bool RenderTexture::CreateColorTargets() {
     const GlApi& gl = Gl();
     const ColorFormat format = GlFormat(m_format);
     const int samples = std::min(m_antiAliasing, MaxSamples());
@@ -135,8 +139,7 @@ bool RenderTexture::Create() {
     gl.GenTextures(1, &m_texture);
     gl.BindTexture(GL_TEXTURE_2D, m_texture);
     gl.TexImage2D(GL_TEXTURE_2D, 0, GLint(format.internal), m_width, m_height, 0, GL_RGBA, format.type, nullptr);
-    MarkSamplerDirty();
-    ApplySampler(false);
+    ApplyOwnSampler();
 
     const GLenum depthFormat = m_depth == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH24_STENCIL8;
     const GLenum depthAttachment = m_depth == 16 ? GL_DEPTH_ATTACHMENT : GL_DEPTH_STENCIL_ATTACHMENT;
@@ -165,6 +168,31 @@ bool RenderTexture::Create() {
         complete = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    return CheckComplete(complete, samples);
+}
+
+// The texture is the framebuffer's depth attachment; the framebuffer has no colour.
+bool RenderTexture::CreateDepthTexture() {
+    const GlApi& gl = Gl();
+    const bool bits16 = m_depth == 16;
+    gl.GenTextures(1, &m_texture);
+    gl.BindTexture(GL_TEXTURE_2D, m_texture);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GLint(bits16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24), m_width, m_height, 0,
+                  GL_DEPTH_COMPONENT, bits16 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr);
+    ApplyOwnSampler();
+
+    gl.GenFramebuffers(1, &m_framebuffer);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_texture, 0);
+    const GLenum none = GL_NONE;
+    gl.DrawBuffers(1, &none);
+    gl.ReadBuffer(GL_NONE);
+    const bool complete = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    return CheckComplete(complete, 1);
+}
+
+bool RenderTexture::CheckComplete(bool complete, int samples) {
     if (!complete) {
         Log::Error("RenderTexture '{0}' ({1}x{2}, format {3}, {4} samples) is not supported by the device", Name(),
                    m_width, m_height, int(m_format), samples);
@@ -175,6 +203,13 @@ bool RenderTexture::Create() {
     m_antiAliasing = samples;
     m_needsResolve = false;
     return true;
+}
+
+// Expects the texture bound. ES 3.0 leaves depth textures incomplete unless they are point filtered.
+void RenderTexture::ApplyOwnSampler() {
+    if (m_format == RenderTextureFormat::Depth) SetFilterMode(FilterMode::Point);
+    MarkSamplerDirty();
+    ApplySampler(false);
 }
 
 void RenderTexture::Release() {
@@ -222,7 +257,7 @@ unsigned RenderTexture::GpuTexture() {
     Resolve();
     if (SamplerDirty()) {
         Gl().BindTexture(GL_TEXTURE_2D, m_texture);
-        ApplySampler(false);
+        ApplyOwnSampler();
     }
     return m_texture;
 }
@@ -241,7 +276,7 @@ bool RenderTexture::ReadPixels(int x, int y, int width, int height, std::vector<
     readY = std::max(0, y);
     readWidth = std::min(m_width, x + width) - readX;
     readHeight = std::min(m_height, y + height) - readY;
-    if (readWidth <= 0 || readHeight <= 0) {
+    if (readWidth <= 0 || readHeight <= 0 || m_format == RenderTextureFormat::Depth) {
         readWidth = readHeight = 0;
         return false;
     }

@@ -14,7 +14,9 @@
 
 namespace fig {
 
-enum class RenderTextureFormat : uint8_t { ARGB32 = 0, ARGBHalf = 2, Default = 7, ARGBFloat = 11 };
+// Depth is a depth texture with no colour (16 or 24 bits, one sample): shaders sample it with point
+// filtering and read the depth 0..1 from .r; it cannot be read back.
+enum class RenderTextureFormat : uint8_t { ARGB32 = 0, Depth = 1, ARGBHalf = 2, Default = 7, ARGBFloat = 11 };
 
 class RenderTexture final : public Texture {
     FIG_OBJECT(RenderTexture, Texture)
@@ -66,7 +68,8 @@ public:
     unsigned ResolvedFramebuffer();
     unsigned ColorAttachment() const { return m_antiAliasing > 1 ? m_msaaColor : m_texture; }
     bool ColorIsRenderbuffer() const { return m_antiAliasing > 1; }
-    unsigned DepthRenderbuffer() const { return m_depthBuffer; }
+    unsigned DepthAttachment() const { return m_format == RenderTextureFormat::Depth ? m_texture : m_depthBuffer; }
+    bool DepthIsTexture() const { return m_format == RenderTextureFormat::Depth; }
     // Drawing changed the multisampled buffers: resolve before the texture is used.
     void MarkDrawn() { m_needsResolve = m_antiAliasing > 1; }
     void Resolve();
@@ -74,6 +77,10 @@ public:
 
 private:
     bool EnsureCreated();
+    bool CreateColorTargets();
+    bool CreateDepthTexture();
+    bool CheckComplete(bool complete, int samples);
+    void ApplyOwnSampler();
     void Recreate();
 
     RenderTextureFormat m_format;
