@@ -298,6 +298,8 @@ void Transform::TakeOver(Transform& other) {
 // ---------------------------------------------------------------------------------------------------
 // Change tracking
 
+uint64_t Transform::ChangeCount() { return s_changeCounter; }
+
 bool Transform::HasChanged() const {
     if (m_changedFlag) return true;
     for (const Transform* t = this; t; t = t->m_parent)

@@ -126,6 +126,9 @@ public:
     // ancestor's, or its parent) since SetHasChanged(false). New transforms start changed.
     bool HasChanged() const;
     void SetHasChanged(bool changed);
+    // Counts every change of any transform's placement or parent; equal readings mean no transform
+    // moved in between. Lets caches of world placements skip checking each transform.
+    static uint64_t ChangeCount();
 
 protected:
     // Called after this transform's local values changed.
