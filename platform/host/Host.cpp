@@ -20,7 +20,7 @@ namespace fig {
 
 namespace {
 
-constexpr const char* kDefaultScene = "Sample";
+constexpr const char* kDefaultScene = "Demo";
 
 } // namespace
 

@@ -6,14 +6,18 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraFeed.h"
 #include "platform/render/CameraRenderer.h"
 #include "platform/render/GlApi.h"
 #include "platform/render/GraphicsContext.h"
 #include "platform/render/Light.h"
+#include "platform/render/LineOverlay.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PngCodec.h"
+#include "platform/render/PrimitiveMesh.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/ShaderMaterial.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -54,7 +58,8 @@ void Graphics::RegisterTypes() {
          {&Camera::StaticType(), &Light::StaticType(), &MeshFilter::StaticType(), &MeshRenderer::StaticType(),
           &SkinnedMeshRenderer::StaticType(), &SpriteRenderer::StaticType(), &Mesh::StaticType(),
           &Material::StaticType(), &Shader::StaticType(), &Texture2D::StaticType(), &RenderTexture::StaticType(),
-          &Sprite::StaticType(), &CommandBuffer::StaticType()})
+          &Sprite::StaticType(), &CommandBuffer::StaticType(), &PrimitiveMesh::StaticType(),
+          &ShaderMaterial::StaticType(), &CameraFeed::StaticType(), &LineOverlay::StaticType()})
         (void)type;
     static const bool loaders = [] {
         Resources::RegisterLoader(Texture2D::StaticType(), {".png"}, &LoadTexture);

@@ -1,0 +1,98 @@
+#pragma once
+// A minimal editor root for the scene-model tests: it owns a selection, a tool state and an undo
+// service (recording or disabled) and hands them out; everything else is inert.
+#include <memory>
+#include <stdexcept>
+
+#include "editor/core/IKuv.h"
+#include "editor/model/DisabledUndo.h"
+#include "editor/model/RuntimeSelection.h"
+#include "editor/model/RuntimeTools.h"
+#include "editor/model/RuntimeUndo.h"
+
+namespace fig::editor::test {
+
+class FakeKuv : public IKuv {
+public:
+    explicit FakeKuv(bool useBuiltinUndo = true)
+        : m_undo(useBuiltinUndo ? std::unique_ptr<IRuntimeUndo>(std::make_unique<RuntimeUndo>(this))
+                                : std::unique_ptr<IRuntimeUndo>(std::make_unique<DisabledUndo>())),
+          m_selection(this) {}
+
+    RuntimeSelection& TheSelection() { return m_selection; }
+    IRuntimeUndo& TheUndo() { return *m_undo; }
+
+    KuvEvent<>& BeforePlaymodeStateChange() override { return m_event; }
+    KuvEvent<>& PlaymodeStateChanging() override { return m_event; }
+    KuvEvent<>& PlaymodeStateChanged() override { return m_event; }
+    KuvEvent<RuntimeWindow*>& ActiveWindowChanging() override { return m_windowEvent; }
+    KuvEvent<RuntimeWindow*>& ActiveWindowChanged() override { return m_windowEvent; }
+    KuvEvent<RuntimeWindow*>& WindowRegistered() override { return m_windowEvent; }
+    KuvEvent<RuntimeWindow*>& WindowUnregistered() override { return m_windowEvent; }
+    KuvEvent<>& IsBusyChanged() override { return m_event; }
+    KuvEvent<>& IsOpenedChanged() override { return m_event; }
+    KuvEvent<>& IsDirtyChanged() override { return m_event; }
+    KuvEvent<const std::vector<SceneObject*>&>& ObjectsRegistered() override { return m_objectsEvent; }
+    KuvEvent<const std::vector<SceneObject*>&>& ObjectsDuplicated() override { return m_objectsEvent; }
+    KuvEvent<const std::vector<SceneObject*>&>& ObjectsDeleted() override { return m_objectsEvent; }
+
+    const editor::ComponentEditorSettings& GetComponentEditorSettings() const override { throw Unused(); }
+    const editor::CameraLayerSettings& GetCameraLayerSettings() const override { throw Unused(); }
+    IUIRaycaster* Raycaster() const override { return nullptr; }
+    UIEventSystem* EventSystem() const override { return nullptr; }
+    bool IsVR() const override { return false; }
+    IInput* Input() const override { return nullptr; }
+    ITouchInput* TouchInput() const override { return nullptr; }
+    IRuntimeSelection* Selection() const override { return const_cast<RuntimeSelection*>(&m_selection); }
+    IRuntimeUndo* Undo() const override { return m_undo.get(); }
+    RuntimeTools* Tools() const override { return const_cast<RuntimeTools*>(&m_tools); }
+    editor::CursorHelper* GetCursorHelper() const override { return nullptr; }
+    IRuntimeObjects* Object() const override { return nullptr; }
+    IDragDrop* DragDrop() const override { return nullptr; }
+
+    bool IsDirty() const override { return false; }
+    void SetIsDirty(bool) override {}
+    bool IsOpened() const override { return true; }
+    void SetIsOpened(bool) override {}
+    bool IsBusy() const override { return false; }
+    void SetIsBusy(bool) override {}
+    bool IsPlaymodeStateChanging() const override { return false; }
+    bool IsPlaying() const override { return false; }
+    void SetIsPlaying(bool) override {}
+    bool IsApplicationPaused() const override { return false; }
+    Transform* Root() const override { return nullptr; }
+    bool IsInputFieldActive() const override { return false; }
+    bool IsInputFieldFocused() const override { return false; }
+    RuntimeWindow* ActiveWindow() const override { return nullptr; }
+    RuntimeWindow* PointerOverWindow() const override { return nullptr; }
+    std::vector<RuntimeWindow*> Windows() const override { return {}; }
+
+    void UpdateCurrentInputField() override {}
+    bool Contains(RuntimeWindow*) const override { return false; }
+    int GetIndex(RuntimeWindowType) const override { return 0; }
+    RuntimeWindow* GetWindow(RuntimeWindowType) const override { return nullptr; }
+    void ActivateWindow(RuntimeWindowType) override {}
+    void ActivateWindow(RuntimeWindow*) override {}
+    void SetPointerOverWindow(RuntimeWindow*) override {}
+    void RegisterWindow(RuntimeWindow*) override {}
+    void UnregisterWindow(RuntimeWindow*) override {}
+    void RegisterCreatedObjects(const std::vector<SceneObject*>&, bool) override {}
+    void Duplicate(const std::vector<SceneObject*>&) override {}
+    void Delete(const std::vector<SceneObject*>&) override {}
+    void Close() override {}
+    void AddObjectToHierarchy(SceneObject*, bool) override {}
+    RoutineHandle StartFrameRoutine(FrameRoutine) override { return {}; }
+    void StopFrameRoutine(RoutineHandle) override {}
+
+private:
+    static std::logic_error Unused() { return std::logic_error("not used by the scene-model tests"); }
+
+    KuvEvent<> m_event;
+    KuvEvent<RuntimeWindow*> m_windowEvent;
+    KuvEvent<const std::vector<SceneObject*>&> m_objectsEvent;
+    std::unique_ptr<IRuntimeUndo> m_undo;
+    RuntimeSelection m_selection;
+    RuntimeTools m_tools;
+};
+
+} // namespace fig::editor::test
