@@ -1,0 +1,33 @@
+#pragma once
+// ModelImporter: reads a glTF 2.0 model (.glb, or .gltf with its buffers) into a ModelAsset in
+// engine axes (see ModelAxes.h). Models are outside input: every index and accessor is checked, and
+// a bad file is refused whole with an error naming the file and the item at fault ("mannequin.glb:
+// node 3 names mesh 9, which does not exist"). Textures are not read; materials get the "Standard"
+// shader with the file's base colour.
+//
+// As a resource: after RegisterResourceLoader, Resources::Load<ModelAsset>("models/mannequin") reads
+// <asset root>/resources/models/mannequin.glb (or .gltf); the asset is named "mannequin" and owned
+// by the resource cache.
+#include "platform/model/ModelAsset.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace fig {
+
+class ModelImporter {
+public:
+    // The model, named after the file's stem; null with `error` set when the file is refused.
+    static std::unique_ptr<ModelAsset> Load(const std::filesystem::path& path, std::string& error);
+    // A .glb held in memory; `fileName` names it in errors and gives the asset's name. Buffers
+    // outside the bytes (external files) are refused.
+    static std::unique_ptr<ModelAsset> LoadBinary(std::span<const uint8_t> bytes, const std::string& fileName,
+                                                  std::string& error);
+    // Registers the .glb / .gltf loader for ModelAsset with Resources (once).
+    static void RegisterResourceLoader();
+};
+
+} // namespace fig
