@@ -10,6 +10,7 @@
 #include "platform/host/SceneDump.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
+#include "platform/ui/UIRendering.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -82,6 +83,7 @@ bool Host::OpenWindow() {
     Input::Install();
     Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
     Graphics::Install();
+    UIRendering::Install(); // canvases draw after every camera
     if (m_options.fixedStep > 0) {
         m_step = float(m_options.fixedStep);
         Time::SetFixedStep(m_step);

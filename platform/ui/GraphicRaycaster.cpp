@@ -1,0 +1,88 @@
+#include "platform/ui/GraphicRaycaster.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
+
+#include <algorithm>
+
+namespace fig {
+
+FIG_DEFINE_TYPE(GraphicRaycaster, t) {
+    t.template Requires<Canvas>();
+}
+
+namespace {
+std::vector<GraphicRaycaster*>& Registered() {
+    static std::vector<GraphicRaycaster*> raycasters;
+    return raycasters;
+}
+} // namespace
+
+Canvas* GraphicRaycaster::GetCanvas() const {
+    return GetComponent<Canvas>();
+}
+
+Camera* GraphicRaycaster::EventCamera() const {
+    const Canvas* canvas = GetCanvas();
+    return canvas ? canvas->EventCamera() : nullptr;
+}
+
+void GraphicRaycaster::OnEnable() {
+    Registered().push_back(this);
+}
+void GraphicRaycaster::OnDisable() {
+    std::erase(Registered(), this);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Raycasts
+
+void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) {
+    Canvas* canvas = GetCanvas();
+    if (!canvas || !IsActiveAndEnabled() || !canvas->IsActiveAndEnabled() || !canvas->IsSeen()) return;
+    if (canvas->IsDirty()) canvas->Refresh();
+    const Camera* camera = EventCamera();
+    if (camera && !camera->PixelRect().Contains(screenPoint)) return;
+    const Ray ray = RectTransformUtility::ScreenRay(screenPoint, camera);
+    const std::vector<CanvasEntry>& entries = canvas->Entries();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const Graphic& graphic = *it->graphic;
+        if (!it->blocksRaycasts || !graphic.RaycastTarget()) continue;
+        if (!graphic.Raycast(ray, camera != nullptr)) continue;
+        if (m_ignoreReversed && !Facing(graphic, camera)) continue;
+        results.push_back(MakeResult(*it, *canvas, screenPoint, camera));
+    }
+}
+
+void GraphicRaycaster::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) {
+    const size_t first = results.size();
+    const std::vector<GraphicRaycaster*> raycasters = Registered();
+    for (GraphicRaycaster* raycaster : raycasters)
+        raycaster->Raycast(screenPoint, results);
+    std::stable_sort(results.begin() + std::ptrdiff_t(first), results.end(), InFrontOf);
+}
+
+bool GraphicRaycaster::Facing(const Graphic& graphic, const Camera* camera) const {
+    const Vector3 viewDirection = camera ? camera->GetTransform()->Forward() : Vector3::Forward;
+    return Vector3::Dot(viewDirection, graphic.GetTransform()->Forward()) > 0.0f;
+}
+
+RaycastResult GraphicRaycaster::MakeResult(const CanvasEntry& entry, const Canvas& canvas,
+                                           Vector2 screenPoint, const Camera* camera) const {
+    RaycastResult result;
+    result.sceneObject = Ref<SceneObject>(entry.graphic->GetSceneObject());
+    result.module = const_cast<GraphicRaycaster*>(this);
+    result.depth = entry.graphic->Depth();
+    result.sortingOrder = canvas.SortingOrder();
+    result.overlay = canvas.IsOverlay();
+    result.screenPosition = screenPoint;
+    RectTransformUtility::ScreenPointToWorldPointInRectangle(*entry.graphic->GetRectTransform(), screenPoint,
+                                                             camera, result.worldPosition);
+    if (camera) result.distance = Vector3::Distance(camera->GetTransform()->Position(), result.worldPosition);
+    return result;
+}
+
+} // namespace fig

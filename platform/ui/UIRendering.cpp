@@ -1,0 +1,46 @@
+#include "platform/ui/UIRendering.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasBatch.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace fig {
+
+namespace {
+bool DrawnBefore(const Canvas* a, const Canvas* b) {
+    const bool overlayA = a->IsOverlay(), overlayB = b->IsOverlay();
+    if (overlayA != overlayB) return overlayB;
+    return a->SortingOrder() < b->SortingOrder();
+}
+} // namespace
+
+void UIRendering::RegisterTypes() {
+    for (const TypeInfo* type :
+         {&RectTransform::StaticType(), &Canvas::StaticType(), &CanvasScaler::StaticType(),
+          &CanvasGroup::StaticType(), &Image::StaticType(), &RawImage::StaticType(),
+          &GraphicRaycaster::StaticType()})
+        (void)type;
+}
+
+Engine::HookId UIRendering::Install() {
+    RegisterTypes();
+    return Engine::AddPhaseHook(FramePhase::Render, &UIRendering::DrawAll);
+}
+
+void UIRendering::DrawAll() {
+    Canvas::ForceUpdateCanvases();
+    std::vector<Canvas*> canvases = Canvas::AllCanvases();
+    std::stable_sort(canvases.begin(), canvases.end(), DrawnBefore);
+    for (Canvas* canvas : canvases)
+        canvas->Batch().Draw(*canvas);
+}
+
+} // namespace fig
