@@ -1,6 +1,6 @@
 #include "platform/host/HostWindow.h"
 
-#include "platform/host/GraphicsDriverPin.h"
+#include "platform/render/GraphicsDriverPin.h"
 
 #include <SDL.h>
 #include <algorithm>

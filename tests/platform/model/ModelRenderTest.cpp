@@ -10,9 +10,8 @@
 #include "platform/render/GraphicsContext.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderTexture.h"
+#include "tests/support/graphics/OffscreenContext.h"
 
-#include <SDL.h>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace fig::test {
@@ -20,27 +19,11 @@ namespace {
 
 constexpr int kSize = 64;
 
-struct Window {
-    SDL_Window* window = nullptr;
-    std::unique_ptr<GraphicsContext> context;
-};
-
 class ModelRenderTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        Window& w = TheWindow();
-        if (w.context) return;
-        // Mesa stays loaded after SDL_Quit, so LeakSanitizer can still read its allocations.
-        dlopen("libEGL_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
-        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        GraphicsContext::PrepareWindowAttributes();
-        w.window = SDL_CreateWindow("model test", 0, 0, kSize, kSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(w.window, nullptr) << SDL_GetError();
         std::string error;
-        w.context = GraphicsContext::Create(w.window, error);
-        ASSERT_NE(w.context, nullptr) << error;
-        Graphics::RegisterTypes();
+        ASSERT_TRUE(EnsureOffscreenContext(kSize, kSize, error)) << error;
     }
 
     void SetUp() override {
@@ -54,11 +37,6 @@ protected:
         Engine::Reset();
         Screen::Reset();
         Log::SetEcho(true);
-    }
-
-    static Window& TheWindow() {
-        static auto* window = new Window(); // kept until the process ends, as Mesa expects
-        return *window;
     }
 
     static Color32 Pixel(int x, int y) {

@@ -1,10 +1,5 @@
 #include "tests/platform/render/RenderFixture.h"
 
-#include <SDL.h>
-#include <dlfcn.h>
-
-#include <cstdlib>
-
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/render/CommandBuffer.h"
@@ -15,41 +10,13 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Shader.h"
+#include "tests/support/graphics/OffscreenContext.h"
 
 namespace fig::test {
 
-namespace {
-
-struct Window {
-    SDL_Window* window = nullptr;
-    std::unique_ptr<GraphicsContext> context;
-};
-
-Window& TheWindow() {
-    static auto* window = new Window(); // kept until the process ends, as Mesa expects
-    return *window;
-}
-
-// Keeps Mesa loaded after SDL_Quit so that LeakSanitizer can still read its allocations.
-void PinMesa() {
-    dlopen("libEGL_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
-    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
-}
-
-} // namespace
-
 void RenderTest::SetUpTestSuite() {
-    Window& w = TheWindow();
-    if (w.context) return;
-    PinMesa();
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    GraphicsContext::PrepareWindowAttributes();
-    w.window = SDL_CreateWindow("render test", 0, 0, Size, Size, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    ASSERT_NE(w.window, nullptr) << SDL_GetError();
     std::string error;
-    w.context = GraphicsContext::Create(w.window, error);
-    ASSERT_NE(w.context, nullptr) << error;
-    Graphics::RegisterTypes();
+    ASSERT_TRUE(EnsureOffscreenContext(Size, Size, error)) << error;
 }
 
 void RenderTest::SetUp() {

@@ -1,4 +1,4 @@
-#include "platform/host/GraphicsDriverPin.h"
+#include "platform/render/GraphicsDriverPin.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define FIG_PIN_DRIVERS 1
