@@ -1,13 +1,19 @@
 #include "platform/ui/UIRendering.h"
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasBatch.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/StandaloneInputModule.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
 #include <vector>
@@ -26,7 +32,9 @@ void UIRendering::RegisterTypes() {
     for (const TypeInfo* type :
          {&RectTransform::StaticType(), &Canvas::StaticType(), &CanvasScaler::StaticType(),
           &CanvasGroup::StaticType(), &Image::StaticType(), &RawImage::StaticType(),
-          &GraphicRaycaster::StaticType()})
+          &GraphicRaycaster::StaticType(), &Text::StaticType(), &Selectable::StaticType(),
+          &Button::StaticType(), &ScrollBar::StaticType(), &InputField::StaticType(), &EventSystem::StaticType(),
+          &StandaloneInputModule::StaticType()})
         (void)type;
 }
 

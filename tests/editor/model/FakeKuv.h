@@ -1,6 +1,7 @@
 #pragma once
 // A minimal editor root for the scene-model tests: it owns a selection, a tool state and an undo
-// service (recording or disabled) and hands them out; everything else is inert.
+// service (recording or disabled) and hands them out, and keeps the opened, playing and paused
+// switches with their events; everything else is inert.
 #include <memory>
 #include <stdexcept>
 
@@ -23,14 +24,14 @@ public:
     IRuntimeUndo& TheUndo() { return *m_undo; }
 
     KuvEvent<>& BeforePlaymodeStateChange() override { return m_event; }
-    KuvEvent<>& PlaymodeStateChanging() override { return m_event; }
+    KuvEvent<>& PlaymodeStateChanging() override { return m_playmodeStateChanging; }
     KuvEvent<>& PlaymodeStateChanged() override { return m_event; }
     KuvEvent<RuntimeWindow*>& ActiveWindowChanging() override { return m_windowEvent; }
     KuvEvent<RuntimeWindow*>& ActiveWindowChanged() override { return m_windowEvent; }
     KuvEvent<RuntimeWindow*>& WindowRegistered() override { return m_windowEvent; }
     KuvEvent<RuntimeWindow*>& WindowUnregistered() override { return m_windowEvent; }
     KuvEvent<>& IsBusyChanged() override { return m_event; }
-    KuvEvent<>& IsOpenedChanged() override { return m_event; }
+    KuvEvent<>& IsOpenedChanged() override { return m_isOpenedChanged; }
     KuvEvent<>& IsDirtyChanged() override { return m_event; }
     KuvEvent<const std::vector<SceneObject*>&>& ObjectsRegistered() override { return m_objectsEvent; }
     KuvEvent<const std::vector<SceneObject*>&>& ObjectsDuplicated() override { return m_objectsEvent; }
@@ -52,14 +53,21 @@ public:
 
     bool IsDirty() const override { return false; }
     void SetIsDirty(bool) override {}
-    bool IsOpened() const override { return true; }
-    void SetIsOpened(bool) override {}
+    bool IsOpened() const override { return m_opened; }
+    void SetIsOpened(bool value) override {
+        m_opened = value;
+        m_isOpenedChanged();
+    }
     bool IsBusy() const override { return false; }
     void SetIsBusy(bool) override {}
     bool IsPlaymodeStateChanging() const override { return false; }
-    bool IsPlaying() const override { return false; }
-    void SetIsPlaying(bool) override {}
-    bool IsApplicationPaused() const override { return false; }
+    bool IsPlaying() const override { return m_playing; }
+    void SetIsPlaying(bool value) override {
+        m_playing = value;
+        m_playmodeStateChanging();
+    }
+    bool IsApplicationPaused() const override { return m_paused; }
+    void SetIsApplicationPaused(bool value) { m_paused = value; }
     Transform* Root() const override { return nullptr; }
     bool IsInputFieldActive() const override { return false; }
     bool IsInputFieldFocused() const override { return false; }
@@ -88,6 +96,11 @@ private:
     static std::logic_error Unused() { return std::logic_error("not used by the scene-model tests"); }
 
     KuvEvent<> m_event;
+    KuvEvent<> m_playmodeStateChanging;
+    KuvEvent<> m_isOpenedChanged;
+    bool m_opened = true;
+    bool m_playing = false;
+    bool m_paused = false;
     KuvEvent<RuntimeWindow*> m_windowEvent;
     KuvEvent<const std::vector<SceneObject*>&> m_objectsEvent;
     std::unique_ptr<IRuntimeUndo> m_undo;

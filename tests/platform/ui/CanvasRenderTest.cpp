@@ -13,10 +13,9 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/UIRendering.h"
 #include "tests/platform/ui/UITestScene.h"
+#include "tests/support/graphics/OffscreenContext.h"
 
-#include <SDL.h>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -27,22 +26,6 @@ namespace {
 constexpr int kSize = 64;
 constexpr Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
 
-struct Window {
-    SDL_Window* window = nullptr;
-    std::unique_ptr<GraphicsContext> context;
-};
-
-Window& TheWindow() {
-    static auto* window = new Window(); // kept until the process ends, as Mesa expects
-    return *window;
-}
-
-// Keeps Mesa loaded after SDL_Quit so that LeakSanitizer can still read its allocations.
-void PinMesa() {
-    dlopen("libEGL_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
-    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
-}
-
 bool Near(Color32 actual, Color32 expected, int tolerance = 3) {
     auto close = [&](uint8_t a, uint8_t e) { return std::abs(int(a) - int(e)) <= tolerance; };
     return close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b);
@@ -51,16 +34,8 @@ bool Near(Color32 actual, Color32 expected, int tolerance = 3) {
 class CanvasRenderTest : public UITest {
 protected:
     static void SetUpTestSuite() {
-        Window& w = TheWindow();
-        if (w.context) return;
-        PinMesa();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        GraphicsContext::PrepareWindowAttributes();
-        w.window = SDL_CreateWindow("ui test", 0, 0, kSize, kSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(w.window, nullptr) << SDL_GetError();
         std::string error;
-        w.context = GraphicsContext::Create(w.window, error);
-        ASSERT_NE(w.context, nullptr) << error;
+        ASSERT_TRUE(EnsureOffscreenContext(kSize, kSize, error)) << error;
     }
 
     void SetUp() override {

@@ -1,0 +1,40 @@
+#pragma once
+// Button: a selectable that raises onClick when clicked while interactable: first the handlers added
+// in code, then the persistent calls (bindings from scene files). In a scene file the bindings are
+// the lists "OnClickTargets" and "OnClickMethods", one call per index.
+#include "platform/ui/PersistentCall.h"
+#include "platform/ui/Selectable.h"
+
+#include "platform/core/Event.h"
+
+#include <string>
+#include <vector>
+
+namespace fig {
+
+class Button final : public Selectable, public IPointerClickHandler {
+    FIG_OBJECT(Button, Selectable)
+public:
+    Button() = default;
+
+    Event<> onClick;
+
+    const std::vector<PersistentCall>& PersistentCalls() const { return m_calls; }
+    void AddPersistentCall(PersistentCall call) { m_calls.push_back(std::move(call)); }
+    void ClearPersistentCalls() { m_calls.clear(); }
+
+    // Raises the click as a pointer would.
+    void Press();
+    void OnPointerClick(PointerEventData& data) override;
+
+    // Scene-file form of the persistent calls.
+    std::vector<Ref<Object>> CallTargets() const;
+    void SetCallTargets(std::vector<Ref<Object>> targets);
+    std::vector<std::string> CallMethods() const;
+    void SetCallMethods(std::vector<std::string> methods);
+
+private:
+    std::vector<PersistentCall> m_calls;
+};
+
+} // namespace fig

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "editor/core/IOC.h"
+#include "editor/model/ExposeToEditor.h"
+#include "editor/model/RuntimeObjects.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "tests/editor/model/FakeKuv.h"
+#include "tests/platform/core/EngineFixture.h"
+
+namespace fig::editor {
+namespace {
+
+using ::fig::test::Journal;
+using Lines = std::vector<std::string>;
+
+// Writes "<message>:<object>" for every registry message it hears.
+class MessageProbe : public Behaviour {
+    FIG_OBJECT(MessageProbe, Behaviour)
+public:
+    void Hear(const char* message) { Journal::Add(std::string(message) + ":" + Name()); }
+    void EditorAwake() { Hear("EditorAwake"); }
+    void RuntimeAwake() { Hear("RuntimeAwake"); }
+    void OnVelmoraOpened() { Hear("OnVelmoraOpened"); }
+    void OnVelmoraClosed() { Hear("OnVelmoraClosed"); }
+    void OnMarkAsDestroyed() { Hear("OnMarkAsDestroyed"); }
+    void OnMarkAsRestored() { Hear("OnMarkAsRestored"); }
+    void OnRuntimeDestroy() { Hear("OnRuntimeDestroy"); }
+};
+FIG_DEFINE_TYPE(MessageProbe, t) {
+    t.Method("EditorAwake", &MessageProbe::EditorAwake)
+        .Method("RuntimeAwake", &MessageProbe::RuntimeAwake)
+        .Method("OnVelmoraOpened", &MessageProbe::OnVelmoraOpened)
+        .Method("OnVelmoraClosed", &MessageProbe::OnVelmoraClosed)
+        .Method("OnMarkAsDestroyed", &MessageProbe::OnMarkAsDestroyed)
+        .Method("OnMarkAsRestored", &MessageProbe::OnMarkAsRestored)
+        .Method("OnRuntimeDestroy", &MessageProbe::OnRuntimeDestroy);
+}
+
+class RuntimeObjectsTest : public ::fig::test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        IOC::Register<IKuv>(&kuv);
+    }
+    void TearDown() override {
+        if (registry) DestroyImmediate(registry->GetSceneObject());
+        IOC::Unregister<IKuv>(&kuv);
+        EngineTest::TearDown();
+    }
+
+    void StartRegistry() { registry = SceneObject::Create("Editor")->AddComponent<RuntimeObjects>(); }
+
+    static ExposeToEditor* Exposed(const std::string& name, SceneObject* parent = nullptr,
+                                   bool custom = true) {
+        SceneObject* object = SceneObject::Create(name, false);
+        if (parent) object->GetTransform()->SetParent(parent->GetTransform(), false);
+        object->AddComponent<MessageProbe>();
+        auto* exposed = object->AddComponent<ExposeToEditor>();
+        if (custom) {
+            exposed->BoundsType = BoundsType::Custom;
+            exposed->CustomBounds = Bounds({}, {1, 1, 1});
+        }
+        object->SetActive(true);
+        return exposed;
+    }
+
+    static Lines Names(std::vector<ExposeToEditor*> objects) {
+        Lines names;
+        for (ExposeToEditor* o : objects)
+            names.push_back(o->Name());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    test::FakeKuv kuv;
+    Ref<RuntimeObjects> registry;
+};
+
+TEST_F(RuntimeObjectsTest, StartUpCollectsAndOpensClosingRemovesOnlyItsColliders) {
+    ExposeToEditor* a = Exposed("A");
+    a->GetSceneObject()->AddComponent<BoxCollider>();
+    Exposed("B", a->GetSceneObject());
+    StartRegistry();
+    EXPECT_EQ(Names(registry->Get(false)), (Lines{"A", "B"}));
+    EXPECT_EQ(Names(registry->Get(true)), Lines{"A"});
+    ASSERT_EQ(a->Colliders.size(), 1u);
+    Frames(1); // Started replaces the colliders
+    ASSERT_EQ(a->Colliders.size(), 1u);
+    EXPECT_EQ(a->GetSceneObject()->GetComponents<MeshCollider>().size(), 1u);
+
+    kuv.SetIsOpened(false);
+    EXPECT_TRUE(a->Colliders.empty());
+    EXPECT_EQ(a->GetSceneObject()->GetComponent<MeshCollider>(), nullptr);
+    EXPECT_NE(a->GetSceneObject()->GetComponent<BoxCollider>(), nullptr);
+}
+
+TEST_F(RuntimeObjectsTest, StartUpMessagesEveryObject) {
+    Exposed("A");
+    Journal::Clear();
+    StartRegistry();
+    EXPECT_EQ(Journal::Take(), Lines{"OnVelmoraOpened:A"});
+    kuv.SetIsOpened(false);
+    EXPECT_EQ(Journal::Take(), Lines{"OnVelmoraClosed:A"});
+}
+
+TEST_F(RuntimeObjectsTest, RefusesToStartWhilePlaying) {
+    kuv.SetIsPlaying(true);
+    StartRegistry();
+    EXPECT_TRUE(Logged(LogType::Error, "Editor should be switched to edit mode"));
+    EXPECT_TRUE(registry->Get(false).empty());
+}
+
+TEST_F(RuntimeObjectsTest, RegistersAwakedObjectsAndForwardsEvents) {
+    StartRegistry();
+    std::vector<std::string> heard;
+    registry->Awaked().Add([&](ExposeToEditor* o) { heard.push_back("Awaked:" + o->Name()); });
+    registry->NameChanged().Add([&](ExposeToEditor* o) { heard.push_back("NameChanged:" + o->Name()); });
+    Journal::Clear();
+    ExposeToEditor* a = Exposed("A");
+    Exposed("Stray", SceneObject::Create("Plain"));
+    a->SetName("A2");
+    EXPECT_EQ(Journal::Take(), Lines{"EditorAwake:A"});
+    EXPECT_EQ(heard, (Lines{"Awaked:A", "NameChanged:A2"}));
+    EXPECT_EQ(Names(registry->Get(false)), Lines{"A2"});
+}
+
+TEST_F(RuntimeObjectsTest, MarkingRemovesSubtreeAndMessagesEachScriptOnce) {
+    ExposeToEditor* a = Exposed("A");
+    Exposed("B", a->GetSceneObject());
+    Exposed("C");
+    StartRegistry();
+    Journal::Clear();
+    a->SetMarkAsDestroyed(true);
+    EXPECT_EQ(Names(registry->Get(false)), Lines{"C"});
+    EXPECT_EQ(Journal::Take(), (Lines{"OnMarkAsDestroyed:A", "OnMarkAsDestroyed:B"}));
+    a->SetMarkAsDestroyed(false);
+    EXPECT_EQ(Names(registry->Get(false)), (Lines{"A", "B", "C"}));
+    EXPECT_EQ(Journal::Take(), (Lines{"OnMarkAsRestored:A", "OnMarkAsRestored:B"}));
+}
+
+TEST_F(RuntimeObjectsTest, DestroyedObjectLeavesSetAndSelection) {
+    ExposeToEditor* a = Exposed("A");
+    ExposeToEditor* b = Exposed("B");
+    StartRegistry();
+    kuv.TheSelection().SetObjects(std::vector<Ref<Object>>{a->GetSceneObject(), b->GetSceneObject()});
+    DestroyImmediate(a->GetSceneObject());
+    EXPECT_EQ(Names(registry->Get(false)), Lines{"B"});
+    EXPECT_EQ(kuv.TheSelection().objects(), ObjectArray(std::vector<Ref<Object>>{b->GetSceneObject()}));
+}
+
+TEST_F(RuntimeObjectsTest, RootsWithoutCacheAreRefusedWhilePlaying) {
+    StartRegistry();
+    kuv.SetIsPlaying(true);
+    EXPECT_THROW(registry->Get(true, false), std::logic_error);
+    EXPECT_NO_THROW(registry->Get(true, true));
+}
+
+TEST_F(RuntimeObjectsTest, PlayModeWorksOnCopiesAndLeavingRestoresTheOriginals) {
+    ExposeToEditor* a = Exposed("A");
+    ExposeToEditor* b = Exposed("B", a->GetSceneObject());
+    ExposeToEditor* off = Exposed("Off");
+    off->SetActiveSelf(false);
+    StartRegistry();
+    kuv.TheSelection().SetObjects(std::vector<Ref<Object>>{b->GetSceneObject()});
+    Journal::Clear();
+
+    kuv.SetIsPlaying(true);
+    EXPECT_FALSE(a->ActiveSelf());
+    const std::vector<ExposeToEditor*> copies = registry->Get(false);
+    EXPECT_EQ(Names(copies), (Lines{"A", "B", "Off"}));
+    for (ExposeToEditor* copy : copies) {
+        EXPECT_NE(copy, a);
+        EXPECT_EQ(copy->BoundsType, BoundsType::Custom);
+        EXPECT_EQ(copy->BoundsObject.Get(), copy->GetSceneObject());
+    }
+    ASSERT_EQ(kuv.TheSelection().sceneObjects().size(), 1u);
+    SceneObject* selectedCopy = kuv.TheSelection().sceneObjects()[0];
+    EXPECT_EQ(selectedCopy->Name(), "B");
+    EXPECT_NE(selectedCopy, b->GetSceneObject());
+    EXPECT_EQ(Names(registry->Get(true)), (Lines{"A", "Off"}));
+    Journal::Clear();
+
+    kuv.SetIsPlaying(false);
+    EXPECT_TRUE(a->ActiveSelf());
+    EXPECT_FALSE(off->ActiveSelf());
+    EXPECT_EQ(Names(registry->Get(false)), (Lines{"A", "B", "Off"}));
+    EXPECT_EQ(kuv.TheSelection().sceneObjects(), std::vector<SceneObject*>{b->GetSceneObject()});
+    EXPECT_EQ(Scene::Active().FindObjectsOfType<ExposeToEditor>(true).size(), 3u);
+}
+
+} // namespace
+} // namespace fig::editor
