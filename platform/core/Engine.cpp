@@ -29,16 +29,6 @@ Engine::HookId s_nextHookId = 0;
 std::vector<std::function<void()>> s_afterFrame;
 bool s_inFrame = false;
 
-void LogEscaped(const char* where) {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log::Exception(e, where);
-    } catch (...) {
-        Log::Exception(std::runtime_error("unknown exception"), where);
-    }
-}
-
 void RunHooks(FramePhase phase) {
     if (s_hooks.empty()) return;
     std::vector<std::shared_ptr<PhaseHook>> due; // hooks may add or remove hooks
@@ -49,7 +39,7 @@ void RunHooks(FramePhase phase) {
         try {
             h->run();
         } catch (...) {
-            LogEscaped(where.c_str());
+            Log::CurrentException(where);
         }
     }
 }
@@ -62,7 +52,7 @@ void RunAfterFrameTasks() {
             try {
                 task();
             } catch (...) {
-                LogEscaped("Engine.AfterFrame");
+                Log::CurrentException("Engine.AfterFrame");
             }
         }
     }

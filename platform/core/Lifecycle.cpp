@@ -63,14 +63,7 @@ void Lifecycle::Leave(Behaviour& b) {
 }
 
 void Lifecycle::LogException(const TypeInfo& type, std::string_view hookName) {
-    const std::string where = Format("{0}.{1}", type.Name(), hookName);
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log::Exception(e, where);
-    } catch (...) {
-        Log::Exception(std::runtime_error("unknown exception"), where);
-    }
+    Log::CurrentException(Format("{0}.{1}", type.Name(), hookName));
 }
 
 void Lifecycle::Enable(Behaviour& b) {

@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace fig {
 
@@ -30,6 +31,16 @@ void Log::Write(LogType type, std::string_view message) {
 void Log::Exception(const std::exception& error, std::string_view where) {
     if (where.empty()) Write(LogType::Exception, error.what());
     else Write(LogType::Exception, Format("{0}: {1}", where, error.what()));
+}
+
+void Log::CurrentException(std::string_view where) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Exception(e, where);
+    } catch (...) {
+        Exception(std::runtime_error("unknown exception"), where);
+    }
 }
 
 } // namespace fig

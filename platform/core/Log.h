@@ -21,6 +21,8 @@ public:
     static void Error(std::string_view message) { Write(LogType::Error, message); }
     // An exception caught by the engine; `where` names the callback it escaped from.
     static void Exception(const std::exception& error, std::string_view where = {});
+    // The exception being handled, of whatever type; call it only inside a catch block.
+    static void CurrentException(std::string_view where);
     static void Write(LogType type, std::string_view message);
 
     template <class... A> static void Info(std::string_view pattern, const A&... args) { Info(Format(pattern, args...)); }
