@@ -12,14 +12,15 @@
 #include "platform/core/FrameRoutine.h"
 
 namespace fig {
+class EventSystem;
 class SceneObject;
 class Transform;
 } // namespace fig
 
 namespace fig::editor {
 
-class CameraLayerSettings;
-class ComponentEditorSettings;
+struct CameraLayerSettings;
+struct ComponentEditorSettings;
 class CursorHelper;
 class IDragDrop;
 class IInput;
@@ -30,7 +31,6 @@ class ITouchInput;
 class IUIRaycaster;
 class RuntimeTools;
 class RuntimeWindow;
-class UIEventSystem;
 enum class RuntimeWindowType : int;
 
 // The editor root's events: no argument, or one of type T.
@@ -63,7 +63,7 @@ public:
     virtual const editor::ComponentEditorSettings& GetComponentEditorSettings() const = 0;
     virtual const editor::CameraLayerSettings& GetCameraLayerSettings() const = 0;
     virtual IUIRaycaster* Raycaster() const = 0;
-    virtual UIEventSystem* EventSystem() const = 0;
+    virtual fig::EventSystem* EventSystem() const = 0;
     virtual bool IsVR() const = 0;
     // The inputs in force; never null after creation.
     virtual IInput* Input() const = 0;

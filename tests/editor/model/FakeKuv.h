@@ -40,7 +40,7 @@ public:
     const editor::ComponentEditorSettings& GetComponentEditorSettings() const override { throw Unused(); }
     const editor::CameraLayerSettings& GetCameraLayerSettings() const override { throw Unused(); }
     IUIRaycaster* Raycaster() const override { return nullptr; }
-    UIEventSystem* EventSystem() const override { return nullptr; }
+    fig::EventSystem* EventSystem() const override { return nullptr; }
     bool IsVR() const override { return false; }
     IInput* Input() const override { return nullptr; }
     ITouchInput* TouchInput() const override { return nullptr; }
