@@ -60,6 +60,10 @@ public:
     void BeginRecordTransform(Transform*, Transform*, int, TransformCallback = {}) override {}
     void EndRecordTransform(Transform*, Transform*, int, TransformCallback = {}) override {}
 
+    void AddComponent(ExposeToEditor*, const TypeInfo&) override {}
+    void AddComponentWithRequirements(ExposeToEditor*, const TypeInfo&) override {}
+    void DestroyComponent(Component*, const std::vector<const FieldInfo*>&) override {}
+
     void Select(const ObjectArray&, Ref<Object>) override {}
 
 private:

@@ -310,7 +310,7 @@ void ExposeToEditor::SetActiveSelf(bool value) {
 
 Component* ExposeToEditor::AddComponent(const TypeInfo& type) {
     Component* component = GetSceneObject()->AddComponent(type);
-    _ComponentAdded(this, component);
+    if (component) _ComponentAdded(this, component);
     return component;
 }
 

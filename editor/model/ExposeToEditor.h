@@ -124,6 +124,7 @@ public:
     void SetName(std::string name) override { SetName(std::move(name), false); }
     void SetName(std::string name, bool ignoreHideFlags);
 
+    // Null (and no event) when the object refuses the type.
     Component* AddComponent(const TypeInfo& type);
     void DestroyComponent(Component* component);
     void ReloadComponentEditor(Component* component, bool force);

@@ -8,7 +8,9 @@
 #include "platform/core/Event.h"
 
 namespace fig {
+class Component;
 class Transform;
+class TypeInfo;
 struct FieldInfo;
 } // namespace fig
 
@@ -100,6 +102,16 @@ public:
                                       TransformCallback afterUndo = {}) = 0;
     virtual void EndRecordTransform(Transform* target, Transform* parent, int siblingIndex,
                                     TransformCallback afterRedo = {}) = 0;
+
+    // Component records, applied at once. Undoing an add (or redoing a destroy) removes the component
+    // and points the history's references to it at a placeholder; redoing the add (undoing the
+    // destroy) adds a new one and points them at it. AddComponent refuses a second component of a
+    // type that allows one per object. AddComponentWithRequirements first adds the required types
+    // the object lacks, in the same step. DestroyComponent captures the given members and writes
+    // them into the component that undo re-creates.
+    virtual void AddComponent(ExposeToEditor* obj, const TypeInfo& type) = 0;
+    virtual void AddComponentWithRequirements(ExposeToEditor* obj, const TypeInfo& type) = 0;
+    virtual void DestroyComponent(Component* component, const std::vector<const FieldInfo*>& memberInfo) = 0;
 
     // Select(selection, objects, activeObject) on the editor root's selection.
     virtual void Select(const ObjectArray& objects, Ref<Object> activeObject) = 0;

@@ -5,6 +5,7 @@
 
 #include "editor/core/IKuv.h"
 #include "editor/core/IOC.h"
+#include "editor/core/RuntimeWindow.h"
 #include "editor/model/ExposeToEditor.h"
 #include "editor/model/IRuntimeUndo.h"
 #include "editor/model/PickingColliders.h"
@@ -93,6 +94,7 @@ void RuntimeObjects::Listen(bool on) {
     };
     bind(m_editor->PlaymodeStateChanging(), this, &RuntimeObjects::OnPlaymodeStateChanging);
     bind(m_editor->IsOpenedChanged(), this, &RuntimeObjects::OnOpenedChanged);
+    bind(m_editor->ActiveWindowChanged(), this, &RuntimeObjects::OnActiveWindowChanged);
     bind(ExposeToEditor::_Awaked, this, &RuntimeObjects::OnAwaked);
     bind(ExposeToEditor::_Started, this, &RuntimeObjects::OnStarted);
     bind(ExposeToEditor::_Destroyed, this, &RuntimeObjects::OnDestroyedObject);
@@ -171,7 +173,7 @@ void RuntimeObjects::OnDestroyedObject(ExposeToEditor* obj) {
     if (m_editor->IsPlaying()) {
         Send(*obj, "OnRuntimeDestroy");
         m_playModeCache.erase(obj);
-    } else {
+    } else if (m_playModeCache.erase(obj) == 0) { // copies ended by leaving play mode were told already
         Send(*obj, "OnEditorDestroy");
         if (m_editModeCache.erase(obj) > 0) RemovePickingColliders(*obj);
     }
@@ -207,6 +209,15 @@ void RuntimeObjects::OnPlaymodeStateChanging() {
         EnterPlayMode();
     else
         LeavePlayMode();
+}
+
+// Scripts of play-mode objects hear whether the game window (the running game) has the focus.
+void RuntimeObjects::OnActiveWindowChanged(RuntimeWindow*) {
+    if (!m_editor->IsPlaying()) return;
+    const RuntimeWindow* active = m_editor->ActiveWindow();
+    const bool gameActive = active && active->WindowType() == RuntimeWindowType::Game;
+    for (ExposeToEditor* exposed : Alive(m_playModeCache))
+        Send(*exposed, gameActive ? "OnRuntimeActivate" : "OnRuntimeDeactivate");
 }
 
 void RuntimeObjects::SelectWithoutUndo(const ObjectArray& objects) {

@@ -14,6 +14,7 @@
 namespace fig::editor {
 
 class IKuv;
+class RuntimeWindow;
 
 class RuntimeObjects : public Behaviour, public IRuntimeObjects {
     FIG_OBJECT(RuntimeObjects, Behaviour)
@@ -50,6 +51,7 @@ private:
 
     void OnOpenedChanged();
     void OnPlaymodeStateChanging();
+    void OnActiveWindowChanged(RuntimeWindow* deactivatedWindow);
     void OnAwaked(ExposeToEditor* obj);
     void OnStarted(ExposeToEditor* obj);
     void OnDestroyedObject(ExposeToEditor* obj);

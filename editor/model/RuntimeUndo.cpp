@@ -11,6 +11,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace fig::editor {
 
@@ -90,11 +92,21 @@ void CheckMember(const FieldInfo* member) {
     if (!member) throw std::invalid_argument("member is not FieldInfo and is not PropertyInfo");
 }
 
+// Whether the member is one of the object's type (or of its bases): members of other types must not
+// be read or written through it.
+bool HasMember(const Object& object, const FieldInfo* member) {
+    const std::vector<const FieldInfo*>& fields = object.Type().Fields();
+    return std::find(fields.begin(), fields.end(), member) != fields.end();
+}
+
 // The member's value; none when the accessor is gone.
 Value ReadMember(const Ref<Object>& accessor, const FieldInfo* member) {
     CheckMember(member);
     Object* object = accessor.Get();
-    return object ? member->get(*object) : Value();
+    if (!object) return Value();
+    if (!HasMember(*object, member))
+        throw std::invalid_argument("member " + member->name + " is not a member of " + object->Type().Name());
+    return member->get(*object);
 }
 
 std::vector<Value> ReadMembers(const Ref<Object>& accessor, const std::vector<const FieldInfo*>& members) {
@@ -110,6 +122,8 @@ bool ApplyValues(const std::any& state, const ValueCallback& callback) {
     if (!accessor) return false;
     bool changed = false;
     for (size_t i = 0; i < s.MemberInfo.size(); ++i) {
+        // The accessor may be a placeholder of a removed component until that removal is undone.
+        if (!HasMember(*accessor, s.MemberInfo[i])) continue;
         changed = !(s.MemberInfo[i]->get(*accessor) == s.Values[i]) || changed;
         s.MemberInfo[i]->set(*accessor, s.Values[i]);
     }
@@ -188,6 +202,36 @@ bool EraseExposedObject(Record& record, const Ref<Object>& oldRef, const Ref<Obj
         if (exposed && oldRef == Ref<Object>(exposed->GetSceneObject())) exposed = newExposed;
     std::erase_if(objects, [](const Ref<ExposeToEditor>& exposed) { return exposed.IsNull(); });
     return objects.empty();
+}
+
+// ---- Component records ------------------------------------------------------------------------------
+
+using ComponentStatePtr = std::shared_ptr<ComponentState>;
+
+ComponentState& ComponentStateOf(const Record& record) {
+    return *std::any_cast<const ComponentStatePtr&>(record.NewState());
+}
+
+// The type in the type's line that allows one component per object, or null.
+const TypeInfo* OnePerObjectType(const TypeInfo& type) {
+    for (const TypeInfo* t = &type; t; t = t->Base())
+        if (t->DisallowMultiple()) return t;
+    return nullptr;
+}
+
+bool AddComponentStep(RuntimeUndo& undo, ComponentState& state) { return state.Add(undo); }
+bool RemoveComponentStep(RuntimeUndo& undo, ComponentState& state) { return state.Remove(undo); }
+
+// A body moves its object's mesh colliders, which must be convex for that; the body is made
+// kinematic so that it stays where the editor puts it.
+bool AddComponentWithBodyRules(RuntimeUndo& undo, ComponentState& state) {
+    const bool isBody = state.Type->IsA<Rigidbody>();
+    if (isBody)
+        for (MeshCollider* collider : state.Owner->GetComponentsInChildren<MeshCollider>(true))
+            collider->SetConvex(true);
+    if (!state.Add(undo)) return false;
+    if (isBody) static_cast<Rigidbody*>(state.Instance.Get())->SetIsKinematic(true);
+    return true;
 }
 
 void ForEachRecord(const RuntimeUndo::History& history, const auto& action) {
@@ -439,6 +483,56 @@ void RuntimeUndo::RecordDestroyedMark(const ExposedObjects& objects, bool destro
     RecordPtr record = CreateRecord(std::make_shared<ExposedObjects>(objects), destroyedOnRedo, !destroyedOnRedo,
                                     std::move(redo), std::move(undo), std::move(purge), EraseExposedObject);
     record->Redo();
+}
+
+// ---- Components -------------------------------------------------------------------------------------
+
+void RuntimeUndo::AddComponent(ExposeToEditor* obj, const TypeInfo& type) {
+    if (!CanRecord() || !obj) return;
+    SceneObject* owner = obj->GetSceneObject();
+    if (const TypeInfo* marked = OnePerObjectType(type); marked && owner->GetComponent(*marked)) {
+        Log::Info("Can't add {0} because a {1} is already added to the game object!", type.Name(), marked->Name());
+        return;
+    }
+    auto state = std::make_shared<ComponentState>();
+    state->Owner = owner;
+    state->Type = &type;
+    RecordComponent(std::move(state), AddComponentWithBodyRules, RemoveComponentStep);
+}
+
+void RuntimeUndo::AddComponentWithRequirements(ExposeToEditor* obj, const TypeInfo& type) {
+    if (!CanRecord() || !obj) return;
+    const bool ownGroup = !IsRecording();
+    if (ownGroup) BeginRecord();
+    for (const TypeInfo* required : type.RequiredComponents())
+        if (!obj->GetSceneObject()->GetComponent(*required)) AddComponent(obj, *required);
+    AddComponent(obj, type);
+    if (ownGroup) EndRecord();
+}
+
+void RuntimeUndo::DestroyComponent(Component* component, const std::vector<const FieldInfo*>& memberInfo) {
+    if (!CanRecord() || !component) return;
+    auto state = std::make_shared<ComponentState>();
+    state->Owner = component->GetSceneObject();
+    state->Type = &component->Type();
+    state->Instance = component;
+    state->MemberInfo = memberInfo;
+    state->Values = ReadMembers(component, memberInfo);
+    RecordComponent(std::move(state), RemoveComponentStep, AddComponentStep);
+}
+
+void RuntimeUndo::RecordComponent(std::shared_ptr<ComponentState> state, ComponentStep redo, ComponentStep undo) {
+    const Ref<Object> target = state->Owner;
+    UndoRedoCallback redoCallback = [this, redo](Record& record) { return redo(*this, ComponentStateOf(record)); };
+    UndoRedoCallback undoCallback = [this, undo](Record& record) { return undo(*this, ComponentStateOf(record)); };
+    PurgeCallback purge = [](Record& record) { ComponentStateOf(record).Purge(); };
+    EraseReferenceCallback erase = [](Record& record, Ref<Object> oldRef, Ref<Object> newRef) {
+        ComponentStateOf(record).EraseReference(oldRef, newRef);
+        return false;
+    };
+    RecordPtr record = CreateRecord(target, std::move(state), std::any{}, std::move(redoCallback),
+                                    std::move(undoCallback), std::move(purge), std::move(erase));
+    if (record) record->Redo();
 }
 
 // ---- Values -----------------------------------------------------------------------------------------

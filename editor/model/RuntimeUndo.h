@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "editor/model/ComponentState.h"
 #include "editor/model/IRuntimeUndo.h"
 #include "editor/model/UndoStack.h"
 #include "platform/core/Value.h"
@@ -115,6 +116,10 @@ public:
     void EndRecordTransform(Transform* target, Transform* parent, int siblingIndex,
                             TransformCallback afterRedo = {}) override;
 
+    void AddComponent(ExposeToEditor* obj, const TypeInfo& type) override;
+    void AddComponentWithRequirements(ExposeToEditor* obj, const TypeInfo& type) override;
+    void DestroyComponent(Component* component, const std::vector<const FieldInfo*>& memberInfo) override;
+
     void Select(const ObjectArray& objects, Ref<Object> activeObject) override;
 
     // No open group, enabled, and a new empty history with nothing put aside.
@@ -136,6 +141,9 @@ private:
     void DropPendingValues();
     void RecordTransform(Transform* target, Transform* parent, int siblingIndex, bool applyOnRedo,
                          TransformCallback callback);
+    using ComponentStep = bool (*)(RuntimeUndo&, ComponentState&);
+    // A component record that takes `redo` and `undo` on the state, applied at once.
+    void RecordComponent(std::shared_ptr<ComponentState> state, ComponentStep redo, ComponentStep undo);
 
     bool m_enabled = true;
     bool m_locked = false;

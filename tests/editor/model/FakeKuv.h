@@ -1,7 +1,7 @@
 #pragma once
 // A minimal editor root for the scene-model tests: it owns a selection, a tool state and an undo
-// service (recording or disabled) and hands them out, and keeps the opened, playing and paused
-// switches with their events; everything else is inert.
+// service (recording or disabled) and a key input and hands them out, and keeps the opened, playing
+// and paused switches and the active window with their events; everything else is inert.
 #include <memory>
 #include <stdexcept>
 
@@ -10,6 +10,7 @@
 #include "editor/model/RuntimeSelection.h"
 #include "editor/model/RuntimeTools.h"
 #include "editor/model/RuntimeUndo.h"
+#include "tests/editor/model/FakeInput.h"
 
 namespace fig::editor::test {
 
@@ -22,12 +23,13 @@ public:
 
     RuntimeSelection& TheSelection() { return m_selection; }
     IRuntimeUndo& TheUndo() { return *m_undo; }
+    FakeInput& TheInput() { return m_input; }
 
     KuvEvent<>& BeforePlaymodeStateChange() override { return m_event; }
     KuvEvent<>& PlaymodeStateChanging() override { return m_playmodeStateChanging; }
     KuvEvent<>& PlaymodeStateChanged() override { return m_event; }
     KuvEvent<RuntimeWindow*>& ActiveWindowChanging() override { return m_windowEvent; }
-    KuvEvent<RuntimeWindow*>& ActiveWindowChanged() override { return m_windowEvent; }
+    KuvEvent<RuntimeWindow*>& ActiveWindowChanged() override { return m_activeWindowChanged; }
     KuvEvent<RuntimeWindow*>& WindowRegistered() override { return m_windowEvent; }
     KuvEvent<RuntimeWindow*>& WindowUnregistered() override { return m_windowEvent; }
     KuvEvent<>& IsBusyChanged() override { return m_event; }
@@ -42,7 +44,7 @@ public:
     IUIRaycaster* Raycaster() const override { return nullptr; }
     fig::EventSystem* EventSystem() const override { return nullptr; }
     bool IsVR() const override { return false; }
-    IInput* Input() const override { return nullptr; }
+    IInput* Input() const override { return const_cast<FakeInput*>(&m_input); }
     ITouchInput* TouchInput() const override { return nullptr; }
     IRuntimeSelection* Selection() const override { return const_cast<RuntimeSelection*>(&m_selection); }
     IRuntimeUndo* Undo() const override { return m_undo.get(); }
@@ -71,7 +73,13 @@ public:
     Transform* Root() const override { return nullptr; }
     bool IsInputFieldActive() const override { return false; }
     bool IsInputFieldFocused() const override { return false; }
-    RuntimeWindow* ActiveWindow() const override { return nullptr; }
+    RuntimeWindow* ActiveWindow() const override { return m_activeWindow; }
+    // Raises ActiveWindowChanged with the window that was active before.
+    void SetActiveWindow(RuntimeWindow* window) {
+        RuntimeWindow* previous = m_activeWindow;
+        m_activeWindow = window;
+        m_activeWindowChanged(previous);
+    }
     RuntimeWindow* PointerOverWindow() const override { return nullptr; }
     std::vector<RuntimeWindow*> Windows() const override { return {}; }
 
@@ -102,6 +110,9 @@ private:
     bool m_playing = false;
     bool m_paused = false;
     KuvEvent<RuntimeWindow*> m_windowEvent;
+    KuvEvent<RuntimeWindow*> m_activeWindowChanged;
+    RuntimeWindow* m_activeWindow = nullptr;
+    FakeInput m_input;
     KuvEvent<const std::vector<SceneObject*>&> m_objectsEvent;
     std::unique_ptr<IRuntimeUndo> m_undo;
     RuntimeSelection m_selection;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/core/IOC.h"
+#include "editor/core/RuntimeWindow.h"
 #include "editor/model/ExposeToEditor.h"
 #include "editor/model/RuntimeObjects.h"
 #include "platform/core/SceneObject.h"
@@ -27,20 +28,30 @@ public:
     void Hear(const char* message) { Journal::Add(std::string(message) + ":" + Name()); }
     void EditorAwake() { Hear("EditorAwake"); }
     void RuntimeAwake() { Hear("RuntimeAwake"); }
+    void EditorStart() { Hear("EditorStart"); }
+    void RuntimeStart() { Hear("RuntimeStart"); }
+    void OnEditorDestroy() { Hear("OnEditorDestroy"); }
+    void OnRuntimeDestroy() { Hear("OnRuntimeDestroy"); }
     void OnVelmoraOpened() { Hear("OnVelmoraOpened"); }
     void OnVelmoraClosed() { Hear("OnVelmoraClosed"); }
+    void OnRuntimeActivate() { Hear("OnRuntimeActivate"); }
+    void OnRuntimeDeactivate() { Hear("OnRuntimeDeactivate"); }
     void OnMarkAsDestroyed() { Hear("OnMarkAsDestroyed"); }
     void OnMarkAsRestored() { Hear("OnMarkAsRestored"); }
-    void OnRuntimeDestroy() { Hear("OnRuntimeDestroy"); }
 };
 FIG_DEFINE_TYPE(MessageProbe, t) {
     t.Method("EditorAwake", &MessageProbe::EditorAwake)
         .Method("RuntimeAwake", &MessageProbe::RuntimeAwake)
+        .Method("EditorStart", &MessageProbe::EditorStart)
+        .Method("RuntimeStart", &MessageProbe::RuntimeStart)
+        .Method("OnEditorDestroy", &MessageProbe::OnEditorDestroy)
+        .Method("OnRuntimeDestroy", &MessageProbe::OnRuntimeDestroy)
         .Method("OnVelmoraOpened", &MessageProbe::OnVelmoraOpened)
         .Method("OnVelmoraClosed", &MessageProbe::OnVelmoraClosed)
+        .Method("OnRuntimeActivate", &MessageProbe::OnRuntimeActivate)
+        .Method("OnRuntimeDeactivate", &MessageProbe::OnRuntimeDeactivate)
         .Method("OnMarkAsDestroyed", &MessageProbe::OnMarkAsDestroyed)
-        .Method("OnMarkAsRestored", &MessageProbe::OnMarkAsRestored)
-        .Method("OnRuntimeDestroy", &MessageProbe::OnRuntimeDestroy);
+        .Method("OnMarkAsRestored", &MessageProbe::OnMarkAsRestored);
 }
 
 class RuntimeObjectsTest : public ::fig::test::EngineTest {
@@ -77,6 +88,20 @@ protected:
             names.push_back(o->Name());
         std::sort(names.begin(), names.end());
         return names;
+    }
+
+    // A window of the type that the editor does not run (its object stays inactive).
+    static RuntimeWindow* Window(RuntimeWindowType type) {
+        auto* window = SceneObject::Create("Window", false)->AddComponent<RuntimeWindow>();
+        window->SetWindowType(type);
+        return window;
+    }
+
+    // The journal since the last take, sorted: the order among the objects of one set is not defined.
+    static Lines TakeSorted() {
+        Lines lines = Journal::Take();
+        std::sort(lines.begin(), lines.end());
+        return lines;
     }
 
     test::FakeKuv kuv;
@@ -193,6 +218,42 @@ TEST_F(RuntimeObjectsTest, PlayModeWorksOnCopiesAndLeavingRestoresTheOriginals) 
     EXPECT_EQ(Names(registry->Get(false)), (Lines{"A", "B", "Off"}));
     EXPECT_EQ(kuv.TheSelection().sceneObjects(), std::vector<SceneObject*>{b->GetSceneObject()});
     EXPECT_EQ(Scene::Active().FindObjectsOfType<ExposeToEditor>(true).size(), 3u);
+}
+
+TEST_F(RuntimeObjectsTest, PlayModeMessagesReachTheCopiesInLifecycleOrder) {
+    ExposeToEditor* a = Exposed("A");
+    Exposed("B", a->GetSceneObject());
+    StartRegistry();
+    Frames(1);
+    RuntimeWindow* game = Window(RuntimeWindowType::Game);
+    RuntimeWindow* scene = Window(RuntimeWindowType::Scene);
+    Journal::Clear();
+
+    kuv.SetIsPlaying(true);
+    EXPECT_EQ(Journal::Take(), (Lines{"RuntimeAwake:A", "RuntimeAwake:B"})); // parents first
+    Frames(1);
+    EXPECT_EQ(Journal::Take(), (Lines{"RuntimeStart:A", "RuntimeStart:B"}));
+    kuv.SetActiveWindow(game);
+    EXPECT_EQ(TakeSorted(), (Lines{"OnRuntimeActivate:A", "OnRuntimeActivate:B"}));
+    kuv.SetActiveWindow(scene);
+    EXPECT_EQ(TakeSorted(), (Lines{"OnRuntimeDeactivate:A", "OnRuntimeDeactivate:B"}));
+    kuv.SetActiveWindow(nullptr);
+    EXPECT_EQ(TakeSorted(), (Lines{"OnRuntimeDeactivate:A", "OnRuntimeDeactivate:B"}));
+
+    kuv.SetIsPlaying(false); // the copies are told once, as run-time objects
+    EXPECT_EQ(TakeSorted(), (Lines{"OnRuntimeDestroy:A", "OnRuntimeDestroy:B"}));
+    kuv.SetActiveWindow(game); // edit mode: no activation messages
+    Frames(1);
+    EXPECT_EQ(Journal::Take(), Lines{});
+}
+
+TEST_F(RuntimeObjectsTest, EditModeObjectsHearEditorLifecycleMessages) {
+    StartRegistry();
+    ExposeToEditor* a = Exposed("A");
+    Frames(1);
+    kuv.SetActiveWindow(Window(RuntimeWindowType::Game));
+    DestroyImmediate(a->GetSceneObject());
+    EXPECT_EQ(Journal::Take(), (Lines{"EditorAwake:A", "EditorStart:A", "OnEditorDestroy:A"}));
 }
 
 } // namespace

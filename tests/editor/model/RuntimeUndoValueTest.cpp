@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "editor/model/ExposeToEditor.h"
 #include "editor/model/RuntimeUndo.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Destroy.h"
@@ -80,8 +81,10 @@ TEST_F(RuntimeUndoValueTest, UnfinishedCapturesAreReported) {
     EXPECT_FALSE(undo.CanUndo());
 }
 
-TEST_F(RuntimeUndoValueTest, MemberMustBeGiven) {
+TEST_F(RuntimeUndoValueTest, MemberMustBeGivenAndBelongToTheAccessor) {
     EXPECT_THROW(undo.RecordValue(tunable, nullptr), std::invalid_argument);
+    EXPECT_THROW(undo.RecordValue(tunable, ExposeToEditor::StaticType().FindField("CanDelete")), std::invalid_argument);
+    EXPECT_FALSE(undo.CanUndo());
 }
 
 TEST_F(RuntimeUndoValueTest, EraseFollowsAReplacedLinkAndTarget) {

@@ -1,0 +1,30 @@
+#pragma once
+// KuvStandaloneInputModule: the editor's UI input module. It is the standalone module that can be
+// told to ignore the mouse (touches only; a left click then logs a warning), raises Updated every
+// UI input update, and is the fallback IKuvInputModule of the default service container while it
+// exists.
+#include "editor/core/IKuvInputModule.h"
+#include "platform/ui/StandaloneInputModule.h"
+
+namespace fig::editor {
+
+class KuvStandaloneInputModule : public StandaloneInputModule, public IKuvInputModule {
+    FIG_OBJECT(KuvStandaloneInputModule, StandaloneInputModule)
+public:
+    KuvStandaloneInputModule() = default;
+
+    // Hides the base module's UseMouse(); Process hands it to the base every frame, so it may be set
+    // at any time.
+    bool UseMouse = true;
+
+    KuvEvent<>& Updated() override { return m_updated; }
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Process() override;
+
+private:
+    KuvEvent<> m_updated;
+};
+
+} // namespace fig::editor
