@@ -17,6 +17,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/TextAsset.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/PersistentCall.h"
 
 namespace fig {
 namespace {
@@ -45,16 +46,44 @@ public:
     std::vector<Ref<Transform>> path;
     std::vector<float> weights;
     std::vector<std::string> names;
+    std::vector<PersistentCall> calls;
+
+    void Poke() {}
+    void SetCount(int32_t value) { count = value; }
+    void SetSpeed(float value) { speed = value; }
+    void SetFlag(bool value) { flag = value; }
+    void SetLabel(std::string value) { label = std::move(value); }
+    void SetBuddy(Ref<SceneObject> value) { buddy = value; }
 };
 
 FIG_DEFINE_TYPE(FuzzProbe, t) {
-    t.Field("flag", &FuzzProbe::flag).Field("count", &FuzzProbe::count).Field("small", &FuzzProbe::small)
-        .Field("speed", &FuzzProbe::speed).Field("label", &FuzzProbe::label).Field("size", &FuzzProbe::size)
-        .Field("offset", &FuzzProbe::offset).Field("plane", &FuzzProbe::plane).Field("turn", &FuzzProbe::turn)
-        .Field("tint", &FuzzProbe::tint).Field("paint", &FuzzProbe::paint).Field("area", &FuzzProbe::area)
-        .Field("box", &FuzzProbe::box).Field("target", &FuzzProbe::target).Field("buddy", &FuzzProbe::buddy)
-        .Field("peer", &FuzzProbe::peer).Field("notes", &FuzzProbe::notes).Field("path", &FuzzProbe::path)
-        .Field("weights", &FuzzProbe::weights).Field("names", &FuzzProbe::names);
+    t.Field("flag", &FuzzProbe::flag)
+        .Field("count", &FuzzProbe::count)
+        .Field("small", &FuzzProbe::small)
+        .Field("speed", &FuzzProbe::speed)
+        .Field("label", &FuzzProbe::label)
+        .Field("size", &FuzzProbe::size)
+        .Field("offset", &FuzzProbe::offset)
+        .Field("plane", &FuzzProbe::plane)
+        .Field("turn", &FuzzProbe::turn)
+        .Field("tint", &FuzzProbe::tint)
+        .Field("paint", &FuzzProbe::paint)
+        .Field("area", &FuzzProbe::area)
+        .Field("box", &FuzzProbe::box)
+        .Field("target", &FuzzProbe::target)
+        .Field("buddy", &FuzzProbe::buddy)
+        .Field("peer", &FuzzProbe::peer)
+        .Field("notes", &FuzzProbe::notes)
+        .Field("path", &FuzzProbe::path)
+        .Field("weights", &FuzzProbe::weights)
+        .Field("names", &FuzzProbe::names)
+        .Field("calls", &FuzzProbe::calls)
+        .Method("Poke", &FuzzProbe::Poke)
+        .Method("SetCount", &FuzzProbe::SetCount)
+        .Method("SetSpeed", &FuzzProbe::SetSpeed)
+        .Method("SetFlag", &FuzzProbe::SetFlag)
+        .Method("SetLabel", &FuzzProbe::SetLabel)
+        .Method("SetBuddy", &FuzzProbe::SetBuddy);
 }
 
 // Whether both readers agree that the text is JSON. Duplicate keys and deep nesting are refused
@@ -84,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace fig;
     static const bool ready = [] {
         Log::SetEnabled(false);
-        (void)FuzzProbe::StaticType();
+        SceneFile::DeclareCallList(FuzzProbe::StaticType(), "calls");
         Resources::SetAssetRoot("/nonexistent-figurine-fuzz-assets"); // resource names find nothing
         return true;
     }();

@@ -13,6 +13,8 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 
 namespace fig {
 namespace {
@@ -93,8 +95,8 @@ void BM_RaycastAfterMovingAll(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastAfterMovingAll)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// A ray against one non-convex mesh collider: a 128 x 128 grid of quads bent into a bowl.
-void BM_RaycastMesh(benchmark::State& state) {
+// A 128 x 128 grid of quads bent into a bowl, as collision mesh data.
+std::shared_ptr<CollisionMesh> Bowl() {
     const int n = 128;
     auto mesh = std::make_shared<CollisionMesh>();
     for (int z = 0; z <= n; ++z)
@@ -107,7 +109,10 @@ void BM_RaycastMesh(benchmark::State& state) {
             const int32_t a = z * (n + 1) + x, b = a + 1, c = a + n + 1, d = c + 1;
             mesh->triangles.insert(mesh->triangles.end(), {a, c, b, b, c, d});
         }
-    SceneObject::Create("Bowl")->AddComponent<MeshCollider>()->SetMesh(mesh);
+    return mesh;
+}
+
+void RaycastTheBowl(benchmark::State& state) {
     std::mt19937 random(3);
     std::vector<Ray> rays;
     for (int i = 0; i < 512; ++i) rays.emplace_back(Vector3(0, 30, -20), InRoom(random) * 0.2f - Vector3(0, 30, -20));
@@ -116,10 +121,32 @@ void BM_RaycastMesh(benchmark::State& state) {
     int64_t hits = 0;
     for (auto _ : state) hits += Physics::Raycast(rays[next++ % rays.size()], hit, Mathf::Infinity, Physics::AllLayers);
     state.counters["hit_rate"] = double(hits) / double(state.iterations());
-    state.counters["triangles"] = double(mesh->triangles.size() / 3);
     Engine::Reset();
 }
+
+// A ray against one non-convex mesh collider holding the bowl.
+void BM_RaycastMesh(benchmark::State& state) {
+    const std::shared_ptr<CollisionMesh> mesh = Bowl();
+    SceneObject::Create("Bowl")->AddComponent<MeshCollider>()->SetMesh(mesh);
+    state.counters["triangles"] = double(mesh->triangles.size() / 3);
+    RaycastTheBowl(state);
+}
 BENCHMARK(BM_RaycastMesh)->Unit(benchmark::kMicrosecond);
+
+// The same with the bowl as the render mesh of the object's MeshFilter, which every query checks
+// for changes.
+void BM_RaycastRenderMesh(benchmark::State& state) {
+    const std::shared_ptr<CollisionMesh> bowl = Bowl();
+    Mesh mesh("Bowl");
+    mesh.SetIndexFormat(IndexFormat::UInt32);
+    mesh.SetVertices(bowl->positions);
+    mesh.SetTriangles(std::vector<int>(bowl->triangles.begin(), bowl->triangles.end()), 0);
+    SceneObject* object = SceneObject::Create("Bowl");
+    object->AddComponent<MeshFilter>()->SetSharedMesh(Ref<Mesh>(&mesh));
+    object->AddComponent<MeshCollider>();
+    RaycastTheBowl(state);
+}
+BENCHMARK(BM_RaycastRenderMesh)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace fig

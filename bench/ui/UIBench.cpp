@@ -4,6 +4,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
@@ -60,6 +62,31 @@ void BM_RaycastOver500Graphics(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_RaycastOver500Graphics);
+
+// The same canvas seen by a camera, with 3D blocking on and 1,000 box colliders behind it.
+void BM_RaycastOver500GraphicsWithBlocking(benchmark::State& state) {
+    GraphicRaycaster* raycaster = BuildCanvas(50, 10);
+    Camera* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    raycaster->GetCanvas()->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    raycaster->GetCanvas()->SetWorldCamera(camera);
+    raycaster->SetBlockingObjects(BlockingObjects::ThreeD);
+    for (int i = 0; i < 1000; ++i) {
+        SceneObject* box = SceneObject::Create("Box");
+        box->GetTransform()->SetPosition({float(i % 40) * 3.0f + 5.0f, float(i / 40) * 3.0f, 150.0f});
+        box->AddComponent<BoxCollider>();
+    }
+    Canvas::ForceUpdateCanvases();
+    std::vector<RaycastResult> results;
+    results.reserve(64);
+    for (auto _ : state) {
+        results.clear();
+        raycaster->Raycast({315, 315}, results);
+        benchmark::DoNotOptimize(results.data());
+    }
+    state.counters["hits"] = double(results.size());
+    Engine::Reset();
+}
+BENCHMARK(BM_RaycastOver500GraphicsWithBlocking);
 
 void BM_UnchangedCanvasFrame200(benchmark::State& state) {
     BuildCanvas(20, 10);

@@ -205,6 +205,30 @@ OJson WritePlain(const Value& v) {
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
+// Persistent calls
+
+namespace {
+
+std::unordered_set<const FieldInfo*>& CallLists() {
+    static std::unordered_set<const FieldInfo*> fields;
+    return fields;
+}
+
+} // namespace
+
+void SceneFile::DeclareCallList(const TypeInfo& type, std::string_view field) {
+    const FieldInfo* info = type.FindField(field);
+    if (!info || info->kind != ValueKind::List)
+        throw std::logic_error(type.Name() + " has no list field \"" + std::string(field) +
+                               "\" to hold calls");
+    CallLists().insert(info);
+}
+
+bool SceneFile::IsCallList(const FieldInfo& field) {
+    return CallLists().count(&field) != 0;
+}
+
+// ---------------------------------------------------------------------------------------------------
 // Reading
 
 namespace {
@@ -480,6 +504,7 @@ private:
     SceneFile::FieldRecord ReadField(const ComponentRecord& component, JsonValue item) {
         const FieldInfo* field = component.type->FindField(item.Key());
         if (!field) throw BadValue("unknown field");
+        if (SceneFile::IsCallList(*field)) return {field, ReadCalls(item)};
         Stored stored = ReadStored(*field, field->kind, item);
         if (stored.form == Stored::Form::Plain) Check(*field, stored.plain);
         return {field, std::move(stored)};
@@ -503,7 +528,8 @@ private:
     }
 
     Stored ReadStored(const FieldInfo& field, ValueKind kind, JsonValue j) {
-        if (kind == ValueKind::Object) return ReadLink(field, j);
+        if (kind == ValueKind::Object)
+            return ReadLink(field.objectType ? *field.objectType : Object::StaticType(), j);
         if (kind != ValueKind::List) return {Stored::Form::Plain, ReadPlain(kind, j), {}, {}};
         if (!j.IsArray()) Expected("an array", j);
         if (field.elementKind == ValueKind::List) throw BadValue("lists of lists cannot be read from a file");
@@ -523,8 +549,7 @@ private:
         return {Stored::Form::Plain, Value(std::move(plain)), {}, {}};
     }
 
-    Stored ReadLink(const FieldInfo& field, JsonValue j) {
-        const TypeInfo& wanted = field.objectType ? *field.objectType : Object::StaticType();
+    Stored ReadLink(const TypeInfo& wanted, JsonValue j) {
         if (j.IsNull()) return {};
         const JsonValue ref = j.Find("ref"), resource = j.Find("resource");
         if (!j.IsObject() || j.Size() != 1 || !(ref || resource)) Expected("null, {\"ref\": id} or {\"resource\": name}", j);
@@ -532,13 +557,70 @@ private:
         const int64_t id = ReadInt(ref);
         const auto it = m_ids.find(id);
         if (it == m_ids.end()) throw BadValue("dangling reference to id " + std::to_string(id));
-        const IdEntry& target = it->second;
-        const TypeInfo& type = target.component < 0
-                                   ? SceneObject::StaticType()
-                                   : *m_records[m_order[target.object]].components[size_t(target.component)].type;
+        const SceneFile::Target target{it->second.object, it->second.component};
+        const TypeInfo& type = TypeOf(target);
         if (!type.IsA(wanted))
             throw BadValue("id " + std::to_string(id) + " is a " + type.Name() + ", the field needs a " + wanted.Name());
-        return {Stored::Form::Link, {}, {target.object, target.component}, {}};
+        return {Stored::Form::Link, {}, target, {}};
+    }
+
+    const TypeInfo& TypeOf(const SceneFile::Target& target) const {
+        if (target.component < 0) return SceneObject::StaticType();
+        return *m_records[m_order[target.object]].components[size_t(target.component)].type;
+    }
+
+    // ---- persistent calls (see SceneFile::DeclareCallList)
+    Stored ReadCalls(JsonValue j) {
+        if (!j.IsArray()) Expected("an array of calls", j);
+        Stored calls{Stored::Form::List, {}, {}, {}};
+        calls.items.reserve(j.Size());
+        size_t i = 0;
+        for (JsonValue call : j)
+            calls.items.push_back(
+                Within("call " + std::to_string(i++) + ": ", [&] { return ReadCall(call); }));
+        return calls;
+    }
+
+    Stored ReadCall(JsonValue j) {
+        if (!j.IsObject())
+            Expected("an object {\"target\": {\"ref\": id}, \"method\": name, \"argument\": value}", j);
+        for (JsonValue item : j)
+            if (item.Key() != "target" && item.Key() != "method" && item.Key() != "argument")
+                throw BadValue("unknown field " + Quoted(item.Key()));
+        const JsonValue targetJson = j.Find("target"), methodJson = j.Find("method"),
+                        argument = j.Find("argument");
+        if (!targetJson) throw BadValue("field \"target\": missing");
+        if (!methodJson) throw BadValue("field \"method\": missing");
+        Stored target =
+            Within("field \"target\": ", [&] { return ReadLink(Object::StaticType(), targetJson); });
+        if (target.form != Stored::Form::Link)
+            throw BadValue("field \"target\": expected {\"ref\": id} of an object or component in this file");
+        const std::string method = Within("field \"method\": ", [&] { return ReadString(methodJson); });
+        const TypeInfo& type = TypeOf(target.target);
+        const MethodInfo* info = type.FindMethod(method);
+        if (!info) throw BadValue("field \"method\": " + type.Name() + " has no method " + Quoted(method));
+        Stored call{Stored::Form::List, {}, {}, {}};
+        call.items = {
+            std::move(target), {Stored::Form::Plain, Value(method), {}, {}}, ReadArgument(*info, argument)};
+        return call;
+    }
+
+    Stored ReadArgument(const MethodInfo& method, JsonValue j) {
+        if (!method.hasArgument) {
+            if (j) throw BadValue("field \"argument\": method " + Quoted(method.name) + " takes no argument");
+            return {};
+        }
+        const std::string takes = "method " + Quoted(method.name) + " takes an argument of kind " +
+                                  ValueKindName(method.argumentKind);
+        if (!j) throw BadValue("field \"argument\": missing; " + takes);
+        return Within("field \"argument\" (" + takes + "): ", [&] {
+            if (method.argumentKind != ValueKind::Object)
+                return Stored{Stored::Form::Plain, ReadPlain(method.argumentKind, j), {}, {}};
+            Stored link = ReadLink(Object::StaticType(), j);
+            if (link.form == Stored::Form::Plain && link.plain.IsNone())
+                link.plain = Value(Ref<Object>()); // null
+            return link;
+        });
     }
 
     static Stored ReadResource(JsonValue name, const TypeInfo& wanted) {
@@ -873,6 +955,10 @@ private:
         OJson fields = OJson::object();
         for (const FieldRecord& f : c.fields) {
             const Place place{object, component, f.field};
+            if (SceneFile::IsCallList(*f.field)) {
+                fields[f.field->name] = WriteCalls(f.value, place);
+                continue;
+            }
             if (f.field->kind == ValueKind::List && f.field->elementKind == ValueKind::List) {
                 Log::Warning("{0}: lists of lists are not written to scene files", Where(place));
                 continue;
@@ -902,6 +988,55 @@ private:
         OJson list = OJson::array();
         for (const Value& item : std::get<Value::List>(v.GetStorage())) list.push_back(WriteValue(item, place));
         return list;
+    }
+
+    // The elements of a list, whether it was kept as links or as a plain value.
+    static std::vector<Stored> Items(const Stored& list) {
+        if (list.form == Stored::Form::List) return list.items;
+        std::vector<Stored> items;
+        if (list.plain.Kind() != ValueKind::List) return items;
+        for (const Value& v : std::get<Value::List>(list.plain.GetStorage()))
+            items.push_back({Stored::Form::Plain, v, {}, {}});
+        return items;
+    }
+
+    // Why a call could not be read back (empty when it can): what the reader checks.
+    std::string CallProblem(const Stored& target, const std::string& method, const Stored& argument) const {
+        if (target.form != Stored::Form::Link) return "its target is not written";
+        const ObjectRecord& o = m_file.m_objects[target.target.object];
+        const TypeInfo& type = target.target.component < 0
+                                   ? SceneObject::StaticType()
+                                   : *o.components[size_t(target.target.component)].type;
+        const MethodInfo* info = type.FindMethod(method);
+        if (!info) return type.Name() + " has no such method";
+        const ValueKind kind =
+            argument.form == Stored::Form::Plain ? argument.plain.Kind() : ValueKind::Object;
+        if (!info->hasArgument) return kind == ValueKind::None ? "" : "the method takes no argument";
+        const bool fits =
+            info->argumentKind == kind || (info->argumentKind == ValueKind::Float && kind == ValueKind::Int);
+        if (!fits) return std::string("its argument is not of kind ") + ValueKindName(info->argumentKind);
+        return {};
+    }
+
+    OJson WriteCalls(const Stored& calls, const Place& place) const {
+        OJson out = OJson::array();
+        for (const Stored& call : Items(calls)) {
+            const std::vector<Stored> parts = Items(call); // target, method, argument
+            if (parts.size() != 3 || parts[1].plain.Kind() != ValueKind::String) continue;
+            const std::string& method = std::get<std::string>(parts[1].plain.GetStorage());
+            const std::string problem = CallProblem(parts[0], method, parts[2]);
+            if (!problem.empty()) {
+                Log::Warning("{0}: the call of \"{1}\" is left out: {2}", Where(place), method, problem);
+                continue;
+            }
+            OJson written;
+            written["target"] = WriteStored(parts[0], place);
+            written["method"] = method;
+            if (parts[2].form != Stored::Form::Plain || !parts[2].plain.IsNone())
+                written["argument"] = WriteStored(parts[2], place);
+            out.push_back(std::move(written));
+        }
+        return out;
     }
 
     // A link to something not written: by name when it is a loaded resource, else lost.

@@ -59,6 +59,17 @@ public:
     // The name of the first root object (a template's root).
     const std::string& FirstRootName() const;
 
+    // Persistent calls (UI bindings) are kept in list fields whose type declares them here. A call's
+    // Value is the list {target object, method name, argument (None for a method without one)}; in
+    // the file it is
+    //   {"target": {"ref": id}, "method": "Name", "argument": value}
+    // where the target is an object or component of the file, the method one its type registered,
+    // and "argument" is there exactly when the method takes one, written as a field of the method's
+    // argument kind would be. The reader refuses calls that do not fit; the writer leaves out calls
+    // whose target is not written (with a warning), as they could do nothing.
+    static void DeclareCallList(const TypeInfo& type, std::string_view field);
+    static bool IsCallList(const FieldInfo& field);
+
     // Deeper hierarchies are refused: the engine's walks over a subtree recurse.
     static constexpr int MaxHierarchyDepth = 1000;
 

@@ -7,6 +7,7 @@
 #include "platform/math/Mathf.h"
 
 #include <bitset>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -26,6 +27,9 @@ struct State {
     std::bitset<MouseButtonCount> buttonsHeld, buttonsDown, buttonsUp;
     Vector2 mousePosition, mouseDelta, scroll;
     float horizontal = 0, vertical = 0; // smoothed keyboard axes
+    std::vector<TextEdit> textEdits;
+    std::string inputString;
+    bool textInputActive = false;
     TouchTracker touches;
     int mouseFinger = -1; // the finger driving the mouse, or -1
     bool touchSupported = false;
@@ -70,6 +74,16 @@ void ReleaseButton(int button) {
     S().buttonsUp.set(size_t(button));
 }
 
+void AddEditingKey(KeyCode key) {
+    if (const std::optional<TextEditKind> edit = EditingKeyOf(key)) S().textEdits.push_back({*edit, {}});
+}
+
+void AddText(const std::string& text) {
+    if (text.empty()) return;
+    S().textEdits.push_back({TextEditKind::Insert, text});
+    S().inputString += text;
+}
+
 void MoveMouse(Vector2 position) {
     S().mouseDelta = S().mouseDelta + (position - S().mousePosition);
     S().mousePosition = position;
@@ -107,6 +121,7 @@ void Apply(const InputEvent& event, double now) {
     switch (event.kind) {
     case InputEventKind::KeyDown:
         PressKey(event.key);
+        AddEditingKey(event.key);
         break;
     case InputEventKind::KeyUp:
         ReleaseKey(event.key);
@@ -128,6 +143,9 @@ void Apply(const InputEvent& event, double now) {
     case InputEventKind::TouchEnd:
     case InputEventKind::TouchCancel:
         ApplyTouch(event, now);
+        break;
+    case InputEventKind::Text:
+        AddText(event.text);
         break;
     default:
         break;
@@ -272,6 +290,19 @@ void Input::SetSimulateMouseWithTouches(bool simulate) {
     S().simulateMouse = simulate;
 }
 
+const std::vector<TextEdit>& Input::TextEdits() {
+    return S().textEdits;
+}
+const std::string& Input::InputString() {
+    return S().inputString;
+}
+bool Input::TextInputActive() {
+    return S().textInputActive;
+}
+void Input::SetTextInputActive(bool active) {
+    S().textInputActive = active;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Feeding
 
@@ -286,6 +317,8 @@ void Input::Update() {
     s.buttonsDown.reset();
     s.buttonsUp.reset();
     s.mouseDelta = s.scroll = Vector2::Zero;
+    s.textEdits.clear();
+    s.inputString.clear();
     const double now = Time::UnscaledTimeAsDouble();
     s.touches.SetTapRadius(Screen::Dpi() / 4);
     for (const InputEvent& carried : s.touches.BeginFrame(now))

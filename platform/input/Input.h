@@ -26,16 +26,24 @@
 // inch (Screen::Dpi() / 4 pixels) of where an earlier tap ended counts one tap more than it; a tap
 // is a touch that ended within that distance of where it began.
 //
+// Typing: text events and the editing keys (TextEdit.h) of the frame are kept in order as
+// TextEdits(); InputString() is the text typed this frame. A key repeat of an editing key (a key
+// down for a held key) adds its edit again. TextInputActive asks the host for text input (the
+// on-screen keyboard, composing): input fields set it while they have the focus.
+//
 // With SimulateMouseWithTouches (on by default) the first finger down also drives mouse button 0
 // and the mouse position. With MultiTouchEnabled off, fingers that go down while another is down
 // are ignored.
 #include "platform/input/InputEvent.h"
 #include "platform/input/KeyCode.h"
+#include "platform/input/TextEdit.h"
 #include "platform/input/Touch.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace fig {
 
@@ -75,6 +83,12 @@ public:
     static void SetMultiTouchEnabled(bool enabled);
     static bool SimulateMouseWithTouches();
     static void SetSimulateMouseWithTouches(bool simulate);
+
+    // ---- typing
+    static const std::vector<TextEdit>& TextEdits();
+    static const std::string& InputString();
+    static bool TextInputActive();
+    static void SetTextInputActive(bool active);
 
     // ---- feeding
     // Queues an event for the next update; events that are not input (InputEvent::IsInput) are

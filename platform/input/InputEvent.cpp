@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char* kKindNames[] = {
     "keyDown",  "keyUp",       "mouseMove", "mouseDown", "mouseUp", "mouseWheel", "touchBegin", "touchMove",
-    "touchEnd", "touchCancel", "focus",     "pause",     "quit",    "resize",     "step",
+    "touchEnd", "touchCancel", "text",      "focus",     "pause",   "quit",       "resize",     "step",
 };
 static_assert(std::size(kKindNames) == size_t(InputEventKind::Step) + 1);
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace fig {
@@ -26,6 +27,7 @@ enum class InputEventKind {
     TouchMove,
     TouchEnd,
     TouchCancel,
+    Text,
     Focus,
     Pause,
     Quit,
@@ -49,8 +51,9 @@ struct InputEvent {
     int width = 0;               // resize: the new size in pixels
     int height = 0;
     float seconds = 0; // step: the delta time of the frame
+    std::string text;  // text: the characters typed (UTF-8, no control characters)
 
-    bool IsInput() const { return kind <= InputEventKind::TouchCancel; }
+    bool IsInput() const { return kind <= InputEventKind::Text; }
     bool IsTouch() const { return kind >= InputEventKind::TouchBegin && kind <= InputEventKind::TouchCancel; }
 };
 

@@ -20,6 +20,7 @@ using Json = nlohmann::json;
 
 constexpr double kCoordinateLimit = 1e6; // pixels or wheel steps, either way
 constexpr int64_t kSizeLimit = 16384;
+constexpr size_t kTextLimit = 1024; // bytes of one text event
 
 // A refused line; Parse adds the line number.
 struct BadLine {
@@ -74,6 +75,20 @@ bool ReadBool(const Json& line, const char* name) {
     const Json& value = Field(line, name);
     if (!value.is_boolean()) Fail(Quoted(name) + " must be true or false");
     return value.get<bool>();
+}
+
+// Typed characters: a non-empty UTF-8 string (the JSON reader has checked the encoding) without
+// control characters, which typing never produces (editing keys are key events).
+std::string ReadText(const Json& line) {
+    const Json& value = Field(line, "text");
+    if (!value.is_string()) Fail("\"text\" must be a string of typed characters");
+    const std::string text = value.get<std::string>();
+    if (text.empty()) Fail("\"text\" must not be empty");
+    if (text.size() > kTextLimit) Fail("\"text\" is longer than " + std::to_string(kTextLimit) + " bytes");
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            Fail("\"text\" holds a control character; editing keys are keyDown events");
+    return text;
 }
 
 KeyCode ReadKey(const Json& line) {
@@ -149,6 +164,10 @@ void ReadKindFields(const Json& line, InputEvent& event, ReaderState& state) {
     case InputEventKind::TouchEnd:
     case InputEventKind::TouchCancel:
         ReadTouch(line, event, state);
+        break;
+    case InputEventKind::Text:
+        CheckFields(line, event.kind, {"text"});
+        event.text = ReadText(line);
         break;
     case InputEventKind::Focus:
         CheckFields(line, event.kind, {"focused"});
@@ -249,6 +268,8 @@ std::string KindFields(const InputEvent& e) {
     case InputEventKind::TouchEnd:
     case InputEventKind::TouchCancel:
         return Pair("finger", e.fingerId) + Pair("x", e.position.x) + Pair("y", e.position.y);
+    case InputEventKind::Text:
+        return Pair("text", Json(e.text).dump(-1, ' ', false, Json::error_handler_t::replace));
     case InputEventKind::Focus:
         return Pair("focused", e.on);
     case InputEventKind::Pause:

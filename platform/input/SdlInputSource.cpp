@@ -1,6 +1,8 @@
 #include "platform/input/SdlInputSource.h"
 
 #include "platform/core/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/input/TextEdit.h"
 
 #include <algorithm>
 
@@ -131,6 +133,7 @@ KeyCode NamedKeyFromSdl(SDL_Keycode key) {
 // Polling
 
 std::vector<InputEvent> SdlInputSource::Poll(int64_t frame) {
+    FollowTextInput();
     std::vector<InputEvent> out;
     SDL_Event event;
     while (SDL_PollEvent(&event))
@@ -145,6 +148,9 @@ void SdlInputSource::Translate(const SDL_Event& sdl, int64_t frame, std::vector<
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         TranslateKey(sdl.key, event, out);
+        break;
+    case SDL_TEXTINPUT:
+        TranslateText(sdl.text, event, out);
         break;
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
@@ -186,11 +192,31 @@ KeyCode SdlInputSource::KeyCodeFromSdl(SDL_Keycode key) {
 
 void SdlInputSource::TranslateKey(const SDL_KeyboardEvent& key, InputEvent& event,
                                   std::vector<InputEvent>& out) const {
-    if (key.repeat) return;
     event.key = KeyCodeFromSdl(key.keysym.sym);
     if (event.key == KeyCode::None) return;
+    if (key.repeat && (key.type != SDL_KEYDOWN || !EditingKeyOf(event.key))) return;
     event.kind = key.type == SDL_KEYDOWN ? InputEventKind::KeyDown : InputEventKind::KeyUp;
     out.push_back(event);
+}
+
+void SdlInputSource::TranslateText(const SDL_TextInputEvent& text, InputEvent& event,
+                                   std::vector<InputEvent>& out) {
+    for (const char* c = text.text; *c != '\0'; ++c)
+        if (static_cast<unsigned char>(*c) >= 0x20 && *c != 0x7f) event.text += *c;
+    if (event.text.empty()) return;
+    event.kind = InputEventKind::Text;
+    out.push_back(event);
+}
+
+void SdlInputSource::FollowTextInput() {
+    const bool wanted = Input::TextInputActive();
+    if (m_textInputKnown && wanted == m_textInput) return;
+    if (wanted)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+    m_textInputKnown = true;
+    m_textInput = wanted;
 }
 
 void SdlInputSource::TranslateMouse(const SDL_Event& sdl, InputEvent& event,

@@ -9,8 +9,12 @@
 // become small engine finger ids (the lowest free one, at most TouchFingerLimit fingers at once).
 //
 // Dropped: the mouse events SDL makes from touches and the touches it makes from the mouse (so one
-// press never counts twice), key repeats, keys without an engine code, and moves or lifts of
+// press never counts twice), key repeats (except of the text-editing keys, which repeat in input
+// fields), keys without an engine code, control characters in typed text, and moves or lifts of
 // fingers that went down before the program saw them.
+//
+// Poll also starts or stops SDL's text input (typed-text events, the on-screen keyboard) to follow
+// Input::TextInputActive.
 #include "platform/input/InputEvent.h"
 
 #include <SDL.h>
@@ -38,6 +42,9 @@ private:
     // Appends what one SDL event stands for (often nothing).
     void Translate(const SDL_Event& event, int64_t frame, std::vector<InputEvent>& out);
     void TranslateKey(const SDL_KeyboardEvent& key, InputEvent& event, std::vector<InputEvent>& out) const;
+    static void TranslateText(const SDL_TextInputEvent& text, InputEvent& event,
+                              std::vector<InputEvent>& out);
+    void FollowTextInput();
     void TranslateMouse(const SDL_Event& sdl, InputEvent& event, std::vector<InputEvent>& out) const;
     void TranslateFinger(const SDL_TouchFingerEvent& finger, InputEvent& event, std::vector<InputEvent>& out);
     void TranslateWindow(const SDL_WindowEvent& window, InputEvent& event, std::vector<InputEvent>& out);
@@ -52,6 +59,8 @@ private:
     SDL_Window* m_window = nullptr;
     std::vector<Finger> m_fingers;
     bool m_paused = false;
+    bool m_textInputKnown = false; // whether m_textInput says what SDL does
+    bool m_textInput = false;
 };
 
 } // namespace fig

@@ -4,11 +4,14 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/MeshShape.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 
 namespace fig {
 
 FIG_DEFINE_TYPE(MeshCollider, builder) {
-    builder.Property("convex", &MeshCollider::Convex, &MeshCollider::SetConvex);
+    builder.Property("convex", &MeshCollider::Convex, &MeshCollider::SetConvex)
+        .Property("sharedMesh", &MeshCollider::SharedMesh, &MeshCollider::SetSharedMesh);
 }
 
 namespace {
@@ -18,15 +21,64 @@ constexpr float MinimumScale = 1e-12f;
 
 Vector3 Divide(const Vector3& v, const Vector3& by) { return {v.x / by.x, v.y / by.y, v.z / by.z}; }
 
+std::shared_ptr<CollisionMesh> CollisionMeshOf(const Mesh& mesh) {
+    auto built = std::make_shared<CollisionMesh>();
+    built->name = mesh.Name();
+    built->readable = mesh.IsReadable();
+    built->version = mesh.Version();
+    built->positions = mesh.Vertices();
+    for (int s = 0; s < mesh.SubMeshCount(); ++s) {
+        const std::vector<int> triangles = mesh.GetTriangles(s);
+        built->triangles.insert(built->triangles.end(), triangles.begin(), triangles.end());
+    }
+    return built;
+}
+
 } // namespace
 
 MeshCollider::MeshCollider() = default;
 MeshCollider::~MeshCollider() = default;
 
 void MeshCollider::SetMesh(std::shared_ptr<const CollisionMesh> mesh) {
+    m_meshSetDirectly = mesh != nullptr;
     m_mesh = std::move(mesh);
+    m_sharedMesh = {};
+    m_builtFrom = {};
+    m_builtFromMesh = false;
     m_cooked = false;
     ShapeChanged();
+}
+
+void MeshCollider::SetSharedMesh(Ref<Mesh> mesh) {
+    m_sharedMesh = mesh;
+    m_meshSetDirectly = false;
+    m_mesh.reset();
+    m_builtFrom = {};
+    m_builtFromMesh = false;
+    m_cooked = false;
+    ShapeChanged();
+}
+
+Mesh* MeshCollider::SourceMesh() const {
+    if (m_meshSetDirectly) return nullptr;
+    if (Mesh* shared = m_sharedMesh.Get()) return shared;
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    return filter ? filter->SharedMesh().Get() : nullptr;
+}
+
+bool MeshCollider::RenderMeshChanged() const {
+    if (m_meshSetDirectly) return false;
+    const Mesh* source = SourceMesh();
+    if (source != m_builtFrom.Get() || (m_builtFromMesh && !m_builtFrom)) return true;
+    return source && source->Version() != m_builtVersion;
+}
+
+void MeshCollider::BuildFromRenderMesh() {
+    Mesh* source = SourceMesh();
+    m_builtFrom = Ref<Mesh>(source);
+    m_builtFromMesh = source != nullptr;
+    m_builtVersion = source ? source->Version() : 0;
+    m_mesh = source ? CollisionMeshOf(*source) : nullptr;
 }
 
 void MeshCollider::SetConvex(bool convex) {
@@ -35,9 +87,13 @@ void MeshCollider::SetConvex(bool convex) {
     ShapeChanged();
 }
 
-bool MeshCollider::SourceChanged() const { return m_cooked && m_mesh && m_mesh->version != m_cookedVersion; }
+bool MeshCollider::SourceChanged() const {
+    if (!m_cooked) return false;
+    return RenderMeshChanged() || (m_mesh && m_mesh->version != m_cookedVersion);
+}
 
 void MeshCollider::Cook() {
+    if (RenderMeshChanged()) BuildFromRenderMesh();
     m_shape.reset();
     m_cooked = true;
     if (!m_mesh) return;

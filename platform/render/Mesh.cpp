@@ -229,6 +229,7 @@ void Mesh::UploadMeshData(bool markNoLongerReadable) {
     if (GraphicsContext::IsAvailable()) Upload();
     if (!markNoLongerReadable || !GraphicsContext::IsAvailable()) return;
     m_readable = false;
+    ++m_version;
     m_normals.clear();
     m_tangents.clear();
     m_uv0.clear();

@@ -7,6 +7,10 @@
 // made or refreshed on the first draw after a change. Attribute arrays whose length differs from the
 // vertex count are left out of drawing. Indices are checked when set: an index past the vertices, or
 // past 65535 with 16-bit indices, is refused with std::invalid_argument.
+//
+// Version() counts the changes of the data: every setter that changes vertices, attributes or
+// sub-meshes (and dropping the CPU copy) moves it on, so users of the data (mesh colliders) can
+// rebuild only when something changed.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -81,6 +85,8 @@ public:
     // Area-weighted face normals of the triangle and quad sub-meshes, averaged per vertex.
     void RecalculateNormals();
 
+    uint64_t Version() const { return m_version; }
+
     // Whether the CPU copy is kept. UploadMeshData(true) sends the data and drops the copy.
     bool IsReadable() const { return m_readable; }
     void UploadMeshData(bool markNoLongerReadable);
@@ -108,7 +114,10 @@ private:
 
     void CheckSubMesh(int subMesh) const;
     void CheckLength(size_t length, const char* what) const;
-    void Changed() { m_dirty = true; }
+    void Changed() {
+        m_dirty = true;
+        ++m_version;
+    }
     void Upload();
     void ReleaseGpu();
 
@@ -125,6 +134,7 @@ private:
     IndexFormat m_indexFormat = IndexFormat::UInt16;
     bool m_readable = true;
     bool m_dirty = true;
+    uint64_t m_version = 0;
 
     unsigned m_vertexArray = 0;
     unsigned m_vertexBuffer = 0;

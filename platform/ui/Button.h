@@ -1,7 +1,7 @@
 #pragma once
 // Button: a selectable that raises onClick when clicked while interactable: first the handlers added
 // in code, then the persistent calls (bindings from scene files). In a scene file the bindings are
-// the lists "OnClickTargets" and "OnClickMethods", one call per index.
+// the call list "OnClick" (see SceneFile::DeclareCallList).
 #include "platform/ui/PersistentCall.h"
 #include "platform/ui/Selectable.h"
 
@@ -27,11 +27,7 @@ public:
     void Press();
     void OnPointerClick(PointerEventData& data) override;
 
-    // Scene-file form of the persistent calls.
-    std::vector<Ref<Object>> CallTargets() const;
-    void SetCallTargets(std::vector<Ref<Object>> targets);
-    std::vector<std::string> CallMethods() const;
-    void SetCallMethods(std::vector<std::string> methods);
+    void SetPersistentCalls(std::vector<PersistentCall> calls) { m_calls = std::move(calls); }
 
 private:
     std::vector<PersistentCall> m_calls;

@@ -1,6 +1,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -11,7 +12,10 @@
 namespace fig {
 
 FIG_DEFINE_TYPE(GraphicRaycaster, t) {
-    t.template Requires<Canvas>();
+    t.template Requires<Canvas>()
+        .Property("blockingObjects", &GraphicRaycaster::GetBlockingObjects,
+                  &GraphicRaycaster::SetBlockingObjects)
+        .Property("blockingMask", &GraphicRaycaster::BlockingMask, &GraphicRaycaster::SetBlockingMask);
 }
 
 namespace {
@@ -47,13 +51,16 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     const Camera* camera = EventCamera();
     if (camera && !camera->PixelRect().Contains(screenPoint)) return;
     const Ray ray = RectTransformUtility::ScreenRay(screenPoint, camera);
+    const float blocked = BlockingDistance(ray, camera);
     const std::vector<CanvasEntry>& entries = canvas->Entries();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         const Graphic& graphic = *it->graphic;
         if (!it->blocksRaycasts || !graphic.RaycastTarget()) continue;
         if (!graphic.Raycast(ray, camera != nullptr)) continue;
         if (m_ignoreReversed && !Facing(graphic, camera)) continue;
-        results.push_back(MakeResult(*it, *canvas, screenPoint, camera));
+        RaycastResult result = MakeResult(*it, *canvas, screenPoint, camera);
+        if (Vector3::Distance(ray.origin, result.worldPosition) > blocked) continue;
+        results.push_back(std::move(result));
     }
 }
 
@@ -63,6 +70,20 @@ void GraphicRaycaster::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult
     for (GraphicRaycaster* raycaster : raycasters)
         raycaster->Raycast(screenPoint, results);
     std::stable_sort(results.begin() + std::ptrdiff_t(first), results.end(), InFrontOf);
+}
+
+float GraphicRaycaster::BlockingDistance(const Ray& ray, const Camera* camera) const {
+    const bool threeD =
+        m_blockingObjects == BlockingObjects::ThreeD || m_blockingObjects == BlockingObjects::All;
+    if (!camera || !threeD) return Mathf::Infinity;
+    // The ray starts on the near plane; colliders past the far plane are not seen, so do not block.
+    const Vector3 direction = ray.direction.Normalized();
+    const float along = Vector3::Dot(direction, camera->GetTransform()->Forward());
+    const float visible =
+        along > 0 ? (camera->FarClipPlane() - camera->NearClipPlane()) / along : Mathf::Infinity;
+    RaycastHit hit;
+    return Physics::Raycast(Ray(ray.origin, direction), hit, visible, m_blockingMask) ? hit.distance
+                                                                                      : Mathf::Infinity;
 }
 
 bool GraphicRaycaster::Facing(const Graphic& graphic, const Camera* camera) const {

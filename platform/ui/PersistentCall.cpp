@@ -2,7 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
-#include "platform/core/TypeRegistry.h"
+
+#include <stdexcept>
 
 namespace fig {
 
@@ -15,6 +16,16 @@ void PersistentCall::Invoke() const {
         return;
     }
     info->invoke(*object, argument);
+}
+
+Value ValueTraits<PersistentCall>::ToValue(const PersistentCall& call) {
+    return Value(Value::List{Value(call.target), Value(call.method), call.argument});
+}
+
+PersistentCall ValueTraits<PersistentCall>::FromValue(const Value& value) {
+    const Value::List list = value.As<Value::List>();
+    if (list.size() != 3) throw std::invalid_argument("a call is a list of target, method and argument");
+    return {list[0].As<Ref<Object>>(), list[1].As<std::string>(), list[2]};
 }
 
 } // namespace fig

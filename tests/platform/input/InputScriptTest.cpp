@@ -18,6 +18,7 @@ TEST(InputScriptTest, RefusesBadLinesNamingLineAndReason) {
         const char* text;
         const char* error; // the whole message starts with this
     };
+    const std::string longText = R"({"frame": 1, "kind": "text", "text": ")" + std::string(1025, 'x') + "\"}";
     const Case cases[] = {
         {"not json", "line 1: not valid JSON"},
         {"[1, 2]", "line 1: not a JSON object"},
@@ -61,6 +62,17 @@ TEST(InputScriptTest, RefusesBadLinesNamingLineAndReason) {
         {R"({"frame": 1, "kind": "step", "dt": 0})", "line 1: \"dt\" must be between"},
         {R"({"frame": 1, "kind": "step", "dt": 2})", "line 1: \"dt\" must be between"},
         {"# a comment\n\n   \r\n{\"frame\": 1, \"kind\": ", "line 4: not valid JSON"},
+        {"{\"frame\": 1, \"kind\": \"text\", \"text\": \"ok\"}\n{\"frame\": 2, \"kind\": \"text\"}",
+         "line 2: \"text\" is missing"},
+        {R"({"frame": 1, "kind": "text", "text": 5})",
+         "line 1: \"text\" must be a string of typed characters"},
+        {R"({"frame": 1, "kind": "text", "text": ""})", "line 1: \"text\" must not be empty"},
+        {R"({"frame": 1, "kind": "text", "text": "a\nb"})", "line 1: \"text\" holds a control character"},
+        {R"({"frame": 1, "kind": "text", "text": "\u007f"})", "line 1: \"text\" holds a control character"},
+        {"{\"frame\": 1, \"kind\": \"text\", \"text\": \"\xff\"}", "line 1: not valid JSON"},
+        {R"({"frame": 1, "kind": "text", "text": "a", "key": "A"})",
+         "line 1: unknown field \"key\" for kind \"text\""},
+        {longText.c_str(), "line 1: \"text\" is longer than 1024 bytes"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -89,6 +101,7 @@ TEST(InputScriptTest, EveryKindReadsBackAsWritten) {
     add(K::TouchEnd, [](InputEvent& e) { e.fingerId = 31, e.position = {1, 2}; });
     add(K::TouchBegin, [](InputEvent& e) { e.fingerId = 0; });
     add(K::TouchCancel, [](InputEvent& e) { e.fingerId = 0, e.position = {7, 8}; });
+    add(K::Text, [](InputEvent& e) { e.text = "Zoë \"quoted\" \\ 日本"; });
     add(K::Focus, [](InputEvent& e) { e.on = false; });
     add(K::Pause, [](InputEvent& e) { e.on = true; });
     add(K::Resize, [](InputEvent& e) { e.width = 540, e.height = 960; });
@@ -119,6 +132,7 @@ TEST(InputScriptTest, EveryKindReadsBackAsWritten) {
         EXPECT_EQ(b.width, a.width);
         EXPECT_EQ(b.height, a.height);
         EXPECT_EQ(b.seconds, a.seconds);
+        EXPECT_EQ(b.text, a.text);
     }
     EXPECT_EQ(script->LastFrame(), events.back().frame);
 }
@@ -159,6 +173,11 @@ TEST(InputScriptTest, RecorderWritesWhatTheReaderReads) {
     move.kind = K::MouseMove;
     move.position = {12.25f, 900};
     recorder.Record(move);
+    InputEvent typed;
+    typed.frame = 2;
+    typed.kind = K::Text;
+    typed.text = "caf\xc3\xa9";
+    recorder.Record(typed);
     InputEvent quit;
     quit.frame = 4;
     quit.kind = K::Quit;
@@ -168,9 +187,10 @@ TEST(InputScriptTest, RecorderWritesWhatTheReaderReads) {
 
     const auto script = InputScript::Load(file, error);
     ASSERT_TRUE(script) << error;
-    ASSERT_EQ(script->Events().size(), 2u);
+    ASSERT_EQ(script->Events().size(), 3u);
     EXPECT_EQ(script->Events()[0].position, Vector2(12.25f, 900));
-    EXPECT_EQ(script->Events()[1].kind, K::Quit);
+    EXPECT_EQ(script->Events()[1].text, typed.text);
+    EXPECT_EQ(script->Events()[2].kind, K::Quit);
 
     EXPECT_FALSE(InputRecorder().Open(dir, error)); // a folder cannot be written as a file
     EXPECT_NE(error.find(dir.string()), std::string::npos) << error;

@@ -122,6 +122,41 @@ TEST_F(SdlInputTest, KeyEdgesAndRepeatsDropped) {
     EXPECT_FALSE(Input::AnyKey());
 }
 
+TEST_F(SdlInputTest, TypedTextAndRepeatedEditingKeysBecomeTextEdits) {
+    auto pushText = [](const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+        SDL_PushEvent(&e);
+    };
+    pushText("h\xc3\xa9");
+    PushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+    PushKey(SDL_KEYDOWN, SDLK_BACKSPACE, 1);
+    pushText("\t\x7f"); // control characters only: dropped
+    PushKey(SDL_KEYDOWN, SDLK_a, 1);
+    pushText("y");
+    EXPECT_EQ(PollFrame().size(), 4u);
+    const std::vector<TextEdit> expected{{TextEditKind::Insert, "h\xc3\xa9"},
+                                         {TextEditKind::Backspace, {}},
+                                         {TextEditKind::Backspace, {}},
+                                         {TextEditKind::Insert, "y"}};
+    EXPECT_EQ(Input::TextEdits(), expected);
+    EXPECT_EQ(Input::InputString(), "h\xc3\xa9y");
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Backspace));
+    PollFrame();
+    EXPECT_TRUE(Input::TextEdits().empty());
+    EXPECT_TRUE(Input::GetKey(KeyCode::Backspace)) << "a repeat does not release the key";
+}
+
+TEST_F(SdlInputTest, TextInputFollowsTheInputState) {
+    Input::SetTextInputActive(true);
+    PollFrame();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    Input::SetTextInputActive(false);
+    PollFrame();
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
 TEST_F(SdlInputTest, MouseButtonsAndPositionWithOriginBottomLeft) {
     PushMotion(10, 0);
     PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT);

@@ -83,14 +83,15 @@ TEST_F(ButtonTest, InvokesBindingsFromASceneFileByName) {
     auto* counter = SceneObject::Create("Counter")->AddComponent<ClickCounter>();
     const TypeInfo* type = TypeRegistry::Find("Button");
     ASSERT_NE(type, nullptr);
-    type->FindField("OnClickTargets")->set(*button, Value(Value::List{Value(Ref<Object>(counter))}));
-    type->FindField("OnClickMethods")->set(*button, Value(Value::List{Value("Increment")}));
+    const Value increment(Value::List{Value(Ref<Object>(counter)), Value("Increment"), Value()});
+    type->FindField("OnClick")->set(*button, Value(Value::List{increment}));
     button->AddPersistentCall({Ref<Object>(counter), "Add", Value(10)});
 
     ClickMouseAt(150, 150);
     EXPECT_EQ(counter->count, 11);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(button->CallMethods(), (std::vector<std::string>{"Increment", "Add"}));
+    ASSERT_EQ(button->PersistentCalls().size(), 2u);
+    EXPECT_EQ(button->PersistentCalls()[0].method, "Increment");
 }
 
 TEST_F(ButtonTest, KeepsItsBindingsThroughASceneFile) {

@@ -1,9 +1,10 @@
-// UI raycasts: which graphics are hit, front to back within and across canvases, and blocking
-// through canvas groups.
+// UI raycasts: which graphics are hit, front to back within and across canvases, blocking through
+// canvas groups, and blocking by colliders in front of the graphics.
 #include "platform/ui/GraphicRaycaster.h"
 
 #include "platform/core/Destroy.h"
 #include "platform/math/Quaternion.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/platform/ui/UITestScene.h"
@@ -173,6 +174,61 @@ TEST_F(GraphicRaycasterTest, DestroyedGraphicsAreNoLongerHit) {
     Canvas::ForceUpdateCanvases();
     DestroyImmediate(front->GetSceneObject());
     EXPECT_EQ(HitsAt(ui, {50, 50}), (NameList{"Back"}));
+}
+
+} // namespace
+} // namespace fig::test
+
+namespace fig::test {
+namespace {
+
+TEST_F(GraphicRaycasterTest, CollidersInFrontOfAGraphicBlockItsHit) {
+    constexpr int ColliderLayer = 8;
+    struct Case {
+        const char* name;
+        BlockingObjects blocking;
+        float colliderZ; // the canvas lies at z = 10
+        uint32_t mask;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"3D collider in front", BlockingObjects::ThreeD, 5, ~0u, false},
+        {"all blockers, collider in front", BlockingObjects::All, 5, ~0u, false},
+        {"collider behind", BlockingObjects::ThreeD, 15, ~0u, true},
+        {"mask without the collider's layer", BlockingObjects::ThreeD, 5, ~(1u << ColliderLayer), true},
+        {"no blocking", BlockingObjects::None, 5, ~0u, true},
+        {"2D only (there are no 2D colliders)", BlockingObjects::TwoD, 5, ~0u, true},
+    };
+    auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    GraphicRaycaster* ui = MakeUI();
+    ui->GetCanvas()->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    ui->GetCanvas()->SetWorldCamera(camera);
+    ui->GetCanvas()->SetPlaneDistance(10);
+    MakeImage("Panel", Root(ui), {0, 0, 800, 600});
+    SceneObject* wall = SceneObject::Create("Wall");
+    wall->SetLayer(ColliderLayer);
+    wall->AddComponent<BoxCollider>();
+    Canvas::ForceUpdateCanvases();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui->SetBlockingObjects(c.blocking);
+        ui->SetBlockingMask(c.mask);
+        wall->GetTransform()->SetPosition({0, 0, c.colliderZ});
+        EXPECT_EQ(HitsAt(ui, {400, 300}), c.hit ? NameList{"Panel"} : NameList{});
+        EXPECT_EQ(HitsAt(ui, {20, 20}), NameList{"Panel"}) << "beside the collider";
+    }
+}
+
+TEST_F(GraphicRaycasterTest, OverlayCanvasesAreNeverBlocked) {
+    SceneObject::Create("Camera")->AddComponent<Camera>();
+    GraphicRaycaster* ui = MakeUI();
+    ui->SetBlockingObjects(BlockingObjects::All);
+    MakeImage("Panel", Root(ui), {0, 0, 800, 600});
+    SceneObject* wall = SceneObject::Create("Wall");
+    wall->GetTransform()->SetPosition({0, 0, 5});
+    wall->AddComponent<BoxCollider>()->SetSize({1000, 1000, 1});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(HitsAt(ui, {400, 300}), NameList{"Panel"});
 }
 
 } // namespace
