@@ -45,8 +45,9 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object);                                                    // defined in Object.h
+    // A link to a derived type keeps its identity, also when its object has died.
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    Ref(const Ref<U>& other) : m_handle(other.GetHandle()) {}
 
     T* Get() const { return static_cast<T*>(ObjectTable::Get(m_handle)); }
     T* operator->() const { return Get(); }

@@ -67,6 +67,16 @@ TEST_F(DestroyTest, ANewObjectInAFreedSlotDoesNotReviveOldLinks) {
     EXPECT_NE(Ref<SceneObject>(fresh), old);
 }
 
+TEST_F(DestroyTest, ALinkWidenedAfterDeathStillNamesItsObject) {
+    const Ref<Recorder> recorder(SceneObject::Create("A")->AddComponent<Recorder>());
+    const Ref<Object> before(recorder);
+    DestroyImmediate(recorder.Get());
+    const Ref<Object> after(recorder);
+    EXPECT_TRUE(after.IsNull());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(after, recorder);
+}
+
 TEST_F(DestroyTest, TransformAndRequiredComponentsCannotBeDestroyedAlone) {
     SceneObject* object = SceneObject::Create("A");
     Needy* needy = object->AddComponent<Needy>();
