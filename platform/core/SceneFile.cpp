@@ -506,15 +506,16 @@ private:
         if (!field) throw BadValue("unknown field");
         if (SceneFile::IsCallList(*field)) return {field, ReadCalls(item)};
         Stored stored = ReadStored(*field, field->kind, item);
-        if (stored.form == Stored::Form::Plain) Check(*field, stored.plain);
+        if (stored.form == Stored::Form::Plain) Check(field->check, stored.plain);
         return {field, std::move(stored)};
     }
 
-    // Values out of the C++ type's range are refused here rather than by the setter at build time.
-    static void Check(const FieldInfo& field, const Value& value) {
-        if (!field.check) return;
+    // Values out of the C++ type's range are refused here rather than by the setter at build time
+    // or by the method when a call is made.
+    static void Check(void (*check)(const Value&), const Value& value) {
+        if (!check) return;
         try {
-            field.check(value);
+            check(value);
         } catch (const std::invalid_argument& e) {
             throw BadValue(e.what());
         }
@@ -614,9 +615,13 @@ private:
                                   ValueKindName(method.argumentKind);
         if (!j) throw BadValue("field \"argument\": missing; " + takes);
         return Within("field \"argument\" (" + takes + "): ", [&] {
-            if (method.argumentKind != ValueKind::Object)
-                return Stored{Stored::Form::Plain, ReadPlain(method.argumentKind, j), {}, {}};
-            Stored link = ReadLink(Object::StaticType(), j);
+            if (method.argumentKind != ValueKind::Object) {
+                Stored plain{Stored::Form::Plain, ReadPlain(method.argumentKind, j), {}, {}};
+                Check(method.check, plain.plain);
+                return plain;
+            }
+            const TypeInfo* wanted = method.argumentObjectType;
+            Stored link = ReadLink(wanted ? *wanted : Object::StaticType(), j);
             if (link.form == Stored::Form::Plain && link.plain.IsNone())
                 link.plain = Value(Ref<Object>()); // null
             return link;
@@ -1003,10 +1008,7 @@ private:
     // Why a call could not be read back (empty when it can): what the reader checks.
     std::string CallProblem(const Stored& target, const std::string& method, const Stored& argument) const {
         if (target.form != Stored::Form::Link) return "its target is not written";
-        const ObjectRecord& o = m_file.m_objects[target.target.object];
-        const TypeInfo& type = target.target.component < 0
-                                   ? SceneObject::StaticType()
-                                   : *o.components[size_t(target.target.component)].type;
+        const TypeInfo& type = TypeOf(target.target);
         const MethodInfo* info = type.FindMethod(method);
         if (!info) return type.Name() + " has no such method";
         const ValueKind kind =
@@ -1015,7 +1017,29 @@ private:
         const bool fits =
             info->argumentKind == kind || (info->argumentKind == ValueKind::Float && kind == ValueKind::Int);
         if (!fits) return std::string("its argument is not of kind ") + ValueKindName(info->argumentKind);
+        return ArgumentProblem(*info, argument);
+    }
+
+    // Why an argument of the right kind would still be refused: a linked object of another type, or
+    // a value out of the parameter's range.
+    std::string ArgumentProblem(const MethodInfo& info, const Stored& argument) const {
+        if (argument.form == Stored::Form::Link) {
+            const TypeInfo& linked = TypeOf(argument.target);
+            const TypeInfo* wanted = info.argumentObjectType;
+            if (!wanted || linked.IsA(*wanted)) return {};
+            return "its argument is a " + linked.Name() + ", the method takes a " + wanted->Name();
+        }
+        try {
+            info.check(argument.plain);
+        } catch (const std::invalid_argument& e) {
+            return std::string("its argument does not fit: ") + e.what();
+        }
         return {};
+    }
+
+    const TypeInfo& TypeOf(const SceneFile::Target& target) const {
+        if (target.component < 0) return SceneObject::StaticType();
+        return *m_file.m_objects[target.object].components[size_t(target.component)].type;
     }
 
     OJson WriteCalls(const Stored& calls, const Place& place) const {

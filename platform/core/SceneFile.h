@@ -65,8 +65,9 @@ public:
     //   {"target": {"ref": id}, "method": "Name", "argument": value}
     // where the target is an object or component of the file, the method one its type registered,
     // and "argument" is there exactly when the method takes one, written as a field of the method's
-    // argument kind would be. The reader refuses calls that do not fit; the writer leaves out calls
-    // whose target is not written (with a warning), as they could do nothing.
+    // parameter type would be (an object argument links to that type or one derived from it, or is
+    // null). The reader refuses calls that do not fit; the writer leaves out, with a warning, calls
+    // whose target is not written, as they could do nothing, and calls the reader would refuse.
     static void DeclareCallList(const TypeInfo& type, std::string_view field);
     static bool IsCallList(const FieldInfo& field);
 

@@ -24,6 +24,9 @@ void TypeInfo::ResolveLinks() const {
     m_linksResolved = true;
     for (const FieldInfo& f : m_fields)
         if (f.resolveObjectType) const_cast<FieldInfo&>(f).objectType = f.resolveObjectType();
+    for (const MethodInfo& m : m_methods)
+        if (m.resolveArgumentObjectType)
+            const_cast<MethodInfo&>(m).argumentObjectType = m.resolveArgumentObjectType();
 }
 
 // Registration is over by the time anyone asks, so the flattened list never goes stale.
@@ -46,9 +49,11 @@ const FieldInfo* TypeInfo::FindField(std::string_view name) const {
 }
 
 const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
-    for (const TypeInfo* t = this; t; t = t->m_base)
+    for (const TypeInfo* t = this; t; t = t->m_base) {
+        t->ResolveLinks();
         for (const MethodInfo& m : t->m_methods)
             if (m.name == name) return &m;
+    }
     return nullptr;
 }
 

@@ -48,7 +48,13 @@ struct MethodInfo {
     std::string name;
     bool hasArgument = false;
     ValueKind argumentKind = ValueKind::None;
-    std::function<void(Object&, const Value&)> invoke;
+    const TypeInfo* argumentObjectType = nullptr; // for object arguments (or list elements): the type taken
+    // Fills argumentObjectType on first lookup of the method, as FieldInfo::resolveObjectType does.
+    const TypeInfo* (*resolveArgumentObjectType)() = nullptr;
+    std::function<void(Object&, const Value&)> invoke; // throws std::invalid_argument on an unfit argument
+    // Throws std::invalid_argument, as `invoke` would, when the argument does not fit the parameter
+    // (kind, integer range, linked type); null for a method without one.
+    void (*check)(const Value&) = nullptr;
 };
 
 class TypeInfo {

@@ -217,6 +217,8 @@ TypeBuilder<T>& TypeBuilder<T>::Method(std::string name, void (T::*method)(A)) {
     info.name = std::move(name);
     info.hasArgument = true;
     info.argumentKind = ValueTraits<V>::kind;
+    info.resolveArgumentObjectType = &ValueTraits<V>::ObjectType;
+    info.check = &detail::CheckValue<V>;
     info.invoke = [method](Object& o, const Value& v) { (static_cast<T&>(o).*method)(ValueTraits<V>::FromValue(v)); };
     m_info.m_methods.push_back(std::move(info));
     return *this;

@@ -7,14 +7,30 @@
 
 namespace fig {
 
+namespace {
+
+// Whether `method` can take the call's argument; warns when not, so nothing is cast or thrown.
+bool ArgumentFits(const Object& object, const MethodInfo& method, const Value& argument) {
+    try {
+        method.check(argument);
+    } catch (const std::invalid_argument& e) {
+        Log::Warning("{0}.{1} is not called: {2}", object.Type().Name(), method.name, e.what());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void PersistentCall::Invoke() const {
     Object* object = target.Get();
     if (!object) return;
     const MethodInfo* info = object->Type().FindMethod(method);
     if (!info) {
-        Log::Warning("{} has no method {}", object->Type().Name(), method);
+        Log::Warning("{0} has no method \"{1}\"", object->Type().Name(), method);
         return;
     }
+    if (info->hasArgument && !ArgumentFits(*object, *info, argument)) return;
     info->invoke(*object, argument);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // PersistentCall: a binding written in a scene file: a target object, the name of one of its
 // registered methods, and the argument for a method that takes one. Invoked through the type
-// registry; a dead target does nothing, an unknown method logs a warning.
+// registry; a dead target does nothing, an unknown method or an argument the method cannot take
+// (wrong kind, out of range, an object of another type) logs a warning and calls nothing.
 //
 // As a Value (scene files, instantiation) a call is the list {target, method, argument}, the form
 // SceneFile reads and writes for fields declared with SceneFile::DeclareCallList.

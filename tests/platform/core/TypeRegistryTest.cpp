@@ -35,6 +35,7 @@ public:
     void SetSpeed(float s) { m_speed = s; }
     void Reset() { ++resets; }
     void Add(int n) { count += n; }
+    void Adopt(Ref<Gadget> g) { partner = g; } // takes its own type: must register without re-entering itself
     int resets = 0;
 
 private:
@@ -50,7 +51,8 @@ FIG_DEFINE_TYPE(Gadget, t) {
         .Property("Speed", &Gadget::Speed, &Gadget::SetSpeed)
         .Property("Doubled", [](const Gadget& g) { return g.count * 2; }, [](Gadget& g, int v) { g.count = v / 2; })
         .Method("Reset", &Gadget::Reset)
-        .Method("Add", &Gadget::Add);
+        .Method("Add", &Gadget::Add)
+        .Method("Adopt", &Gadget::Adopt);
 }
 
 class Widget;
@@ -180,6 +182,45 @@ TEST(TypeRegistryTest, MethodsInvokeWithAndWithoutArgument) {
     EXPECT_EQ(g.count, 5);
     EXPECT_THROW(add->invoke(g, Value("five")), std::invalid_argument);
     EXPECT_EQ(g.Type().FindMethod("Missing"), nullptr);
+}
+
+TEST(TypeRegistryTest, MethodInfoDescribesAndChecksArguments) {
+    Gadget g;
+    Widget w;
+    Sprocket s;
+    const MethodInfo* adopt = g.Type().FindMethod("Adopt");
+    ASSERT_NE(adopt, nullptr);
+    EXPECT_EQ(adopt->argumentKind, ValueKind::Object);
+    EXPECT_EQ(adopt->argumentObjectType, &Gadget::StaticType());
+    EXPECT_EQ(g.Type().FindMethod("Add")->argumentObjectType, nullptr);
+    EXPECT_EQ(g.Type().FindMethod("Reset")->check, nullptr);
+    // Found through a derived type, the argument type is resolved too.
+    EXPECT_EQ(Widget::StaticType().FindMethod("Adopt")->argumentObjectType, &Gadget::StaticType());
+
+    struct Case {
+        const char* method;
+        Value argument;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"Adopt", Value(Ref<Object>(&w)), true}, // a subtype
+        {"Adopt", Value(Ref<Object>()), true},
+        {"Adopt", Value(Ref<Object>(&s)), false},
+        {"Adopt", Value(3), false},
+        {"Add", Value(int64_t(1) << 40), false},
+        {"Add", Value(-2), true},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const MethodInfo& method = *g.Type().FindMethod(c.method);
+        if (c.fits) {
+            EXPECT_NO_THROW(method.check(c.argument)) << "case " << i;
+        } else {
+            EXPECT_THROW(method.check(c.argument), std::invalid_argument) << "case " << i;
+            EXPECT_THROW(method.invoke(g, c.argument), std::invalid_argument) << "case " << i;
+        }
+    }
+    EXPECT_TRUE(g.partner.IsNull());
 }
 
 TEST(TypeRegistryTest, DerivedTypesSeeBaseFieldsFirstAndInheritPriority) {

@@ -22,6 +22,8 @@ public:
     void SetFlag(bool flag) { heard.push_back(flag ? "SetFlag true" : "SetFlag false"); }
     void SetLabel(std::string label) { heard.push_back("SetLabel " + label); }
     void SetBuddy(Ref<SceneObject> buddy) { heard.push_back("SetBuddy " + (buddy ? buddy->Name() : "null")); }
+    void SetFrame(Ref<Transform> frame) { heard.push_back("SetFrame " + (frame ? frame->Name() : "null")); }
+    void SetSmall(uint8_t small) { heard.push_back("SetSmall " + std::to_string(small)); }
 };
 FIG_DEFINE_TYPE(BindingTarget, t) {
     t.Method("Poke", &BindingTarget::Poke)
@@ -29,8 +31,32 @@ FIG_DEFINE_TYPE(BindingTarget, t) {
         .Method("SetSpeed", &BindingTarget::SetSpeed)
         .Method("SetFlag", &BindingTarget::SetFlag)
         .Method("SetLabel", &BindingTarget::SetLabel)
-        .Method("SetBuddy", &BindingTarget::SetBuddy);
+        .Method("SetBuddy", &BindingTarget::SetBuddy)
+        .Method("SetFrame", &BindingTarget::SetFrame)
+        .Method("SetSmall", &BindingTarget::SetSmall);
 }
+
+// Collects warnings, without echoing them, while alive.
+class Warnings {
+public:
+    Warnings() {
+        m_token = Log::MessageReceived().Add([this](LogType type, const std::string& text) {
+            if (type == LogType::Warning) heard.push_back(text);
+        });
+        Log::SetEcho(false);
+    }
+    ~Warnings() {
+        Log::MessageReceived().Remove(m_token);
+        Log::SetEcho(true);
+    }
+    Warnings(const Warnings&) = delete;
+    Warnings& operator=(const Warnings&) = delete;
+
+    std::vector<std::string> heard;
+
+private:
+    EventToken m_token;
+};
 
 // A button (component id 3) on "Menu" and a BindingTarget (component id 6) on "Target" (id 4).
 std::string SceneWithCalls(const std::string& calls) {
@@ -64,10 +90,16 @@ TEST_F(ButtonBindingsTest, CallsCarryArgumentsOfEveryKindThroughReadingAndWritin
       {"target": {"ref": 6}, "method": "SetFlag", "argument": true},
       {"target": {"ref": 6}, "method": "SetLabel", "argument": "hi"},
       {"target": {"ref": 6}, "method": "SetBuddy", "argument": {"ref": 1}},
-      {"target": {"ref": 6}, "method": "SetBuddy", "argument": null}])");
-    const std::vector<std::string> expected{"Poke",         "SetCount -3", "SetSpeed 0.500000",
-                                            "SetFlag true", "SetLabel hi", "SetBuddy Menu",
-                                            "SetBuddy null"};
+      {"target": {"ref": 6}, "method": "SetBuddy", "argument": null},
+      {"target": {"ref": 6}, "method": "SetFrame", "argument": {"ref": 5}},
+      {"target": {"ref": 6}, "method": "SetFrame", "argument": {"ref": 2}},
+      {"target": {"ref": 6}, "method": "SetFrame", "argument": null},
+      {"target": {"ref": 6}, "method": "SetSmall", "argument": 255}])");
+    // Id 2 is a RectTransform, which derives from the Transform that SetFrame takes.
+    const std::vector<std::string> expected{"Poke",          "SetCount -3",     "SetSpeed 0.500000",
+                                            "SetFlag true",  "SetLabel hi",     "SetBuddy Menu",
+                                            "SetBuddy null", "SetFrame Target", "SetFrame Menu",
+                                            "SetFrame null", "SetSmall 255"};
     EXPECT_EQ(PressBuilt(text), expected);
 
     const std::string written = SceneFile::Write(Scene::Active().RootObjects());
@@ -102,6 +134,18 @@ TEST_F(ButtonBindingsTest, RefusesCallsThatDoNotFitTheirTarget) {
          "string"},
         {R"([{"target": {"ref": 6}, "method": "SetBuddy", "argument": "Menu"}])",
          "call 0: field \"argument\" (method \"SetBuddy\" takes an argument of kind Object): expected null"},
+        {R"([{"target": {"ref": 6}, "method": "SetBuddy", "argument": {"ref": 6}}])",
+         "call 0: field \"argument\" (method \"SetBuddy\" takes an argument of kind Object): id 6 is a "
+         "BindingTarget, the field needs a SceneObject"},
+        {R"([{"target": {"ref": 6}, "method": "Poke"}, {"target": {"ref": 6}, "method": "SetFrame", "argument": {"ref": 4}}])",
+         "call 1: field \"argument\" (method \"SetFrame\" takes an argument of kind Object): id 4 is a "
+         "SceneObject, the field needs a Transform"},
+        {R"([{"target": {"ref": 6}, "method": "SetFrame", "argument": {"ref": 3}}])",
+         "call 0: field \"argument\" (method \"SetFrame\" takes an argument of kind Object): id 3 is a "
+         "Button, the field needs a Transform"},
+        {R"([{"target": {"ref": 6}, "method": "SetSmall", "argument": 256}])",
+         "call 0: field \"argument\" (method \"SetSmall\" takes an argument of kind Int): integer 256 is "
+         "out of range"},
         {R"([{"target": {"ref": 6}, "method": "SetCount"}])",
          "call 0: field \"argument\": missing; method \"SetCount\" takes an argument of kind Int"},
         {R"([{"target": {"ref": 6}, "method": "Poke", "argument": 1}])",
@@ -129,11 +173,6 @@ TEST_F(ButtonBindingsTest, RefusesCallsThatDoNotFitTheirTarget) {
 }
 
 TEST_F(ButtonBindingsTest, TheWriterLeavesOutCallsThatCouldNotBeReadBack) {
-    std::vector<std::string> warnings;
-    const EventToken token = Log::MessageReceived().Add([&](LogType type, const std::string& text) {
-        if (type == LogType::Warning) warnings.push_back(text);
-    });
-    Log::SetEcho(false);
     auto* outside = SceneObject::Create("Outside")->AddComponent<BindingTarget>();
     SceneObject* menu = SceneObject::Create("Menu");
     menu->AddComponent<RectTransform>();
@@ -148,19 +187,27 @@ TEST_F(ButtonBindingsTest, TheWriterLeavesOutCallsThatCouldNotBeReadBack) {
     button->AddPersistentCall({target, "Poke", Value(1)});
     button->AddPersistentCall({target, "SetSpeed", Value(2)}); // an Int is read as a Float
     button->AddPersistentCall({target, "SetBuddy", Value(Ref<Object>(outside->GetSceneObject()))});
+    button->AddPersistentCall({target, "SetBuddy", Value(target)});
+    button->AddPersistentCall({target, "SetFrame", Value(Ref<Object>(outside))});
+    button->AddPersistentCall({target, "SetSmall", Value(300)});
+    button->AddPersistentCall({target, "SetFrame", Value(Ref<Object>(menu->GetTransform()))});
 
+    Warnings log;
     const std::string written = SceneFile::Write({menu});
-    Log::MessageReceived().Remove(token);
-    Log::SetEcho(true);
-    const std::vector<std::string> reasons{"\"Poke\" is left out: its target is not written",
-                                           "\"Nope\" is left out: BindingTarget has no such method",
-                                           "\"SetCount\" is left out: its argument is not of kind Int",
-                                           "\"SetLabel\" is left out: its argument is not of kind String",
-                                           "\"Poke\" is left out: the method takes no argument",
-                                           "links to \"Outside\", which is not written"};
-    ASSERT_EQ(warnings.size(), reasons.size());
+    const std::vector<std::string> reasons{
+        "\"Poke\" is left out: its target is not written",
+        "\"Nope\" is left out: BindingTarget has no such method",
+        "\"SetCount\" is left out: its argument is not of kind Int",
+        "\"SetLabel\" is left out: its argument is not of kind String",
+        "\"Poke\" is left out: the method takes no argument",
+        "links to \"Outside\", which is not written",
+        "\"SetBuddy\" is left out: its argument is a BindingTarget, the method takes a SceneObject",
+        "\"SetFrame\" is left out: its argument does not fit: "
+        "object 'Outside' of type BindingTarget is not a Transform",
+        "\"SetSmall\" is left out: its argument does not fit: integer 300 is out of range"};
+    ASSERT_EQ(log.heard.size(), reasons.size());
     for (size_t i = 0; i < reasons.size(); ++i)
-        EXPECT_NE(warnings[i].find(reasons[i]), std::string::npos) << warnings[i];
+        EXPECT_NE(log.heard[i].find(reasons[i]), std::string::npos) << log.heard[i];
 
     Scene::Active().Clear();
     std::string error;
@@ -170,7 +217,40 @@ TEST_F(ButtonBindingsTest, TheWriterLeavesOutCallsThatCouldNotBeReadBack) {
     file->Activate(roots);
     roots[0]->GetComponent<Button>()->Press();
     EXPECT_EQ(roots[0]->GetComponentInChildren<BindingTarget>()->heard,
-              (std::vector<std::string>{"SetSpeed 2.000000", "SetBuddy null"}));
+              (std::vector<std::string>{"SetSpeed 2.000000", "SetBuddy null", "SetFrame Menu"}));
+}
+
+// Calls made in code are not checked on the way in; pressing the button must still neither throw
+// nor hand a method an object of the wrong type.
+TEST_F(ButtonBindingsTest, PressingSkipsCallsThatDoNotFitTheirTargetWithAWarning) {
+    SceneObject* menu = SceneObject::Create("Menu");
+    menu->AddComponent<RectTransform>();
+    auto* button = menu->AddComponent<Button>();
+    auto* target = SceneObject::Create("Target")->AddComponent<BindingTarget>();
+    struct Case {
+        const char* method;
+        Value argument;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"Nope", Value(), "BindingTarget has no method \"Nope\""},
+        {"SetBuddy", Value(Ref<Object>(target)),
+         "BindingTarget.SetBuddy is not called: object 'Target' of type BindingTarget is not a SceneObject"},
+        {"SetFrame", Value(Ref<Object>(button)),
+         "BindingTarget.SetFrame is not called: object 'Menu' of type Button is not a Transform"},
+        {"SetCount", Value("three"), "BindingTarget.SetCount is not called: "},
+        {"SetSmall", Value(-1), "BindingTarget.SetSmall is not called: integer -1 is out of range"},
+    };
+    for (const Case& c : cases)
+        button->AddPersistentCall({Ref<Object>(target), c.method, c.argument});
+    button->AddPersistentCall({Ref<Object>(target), "SetFrame", Value(Ref<Object>(menu->GetTransform()))});
+
+    Warnings log;
+    EXPECT_NO_THROW(button->Press());
+    EXPECT_EQ(target->heard, std::vector<std::string>{"SetFrame Menu"});
+    ASSERT_EQ(log.heard.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_NE(log.heard[i].find(cases[i].warning), std::string::npos) << log.heard[i];
 }
 
 } // namespace
