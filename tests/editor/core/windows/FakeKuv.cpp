@@ -38,10 +38,10 @@ RuntimeWindow* FakeKuv::GetWindow(RuntimeWindowType type) const {
 
 void FakeKuv::ActivateWindow(RuntimeWindow* window) {
     if (window == m_active.Get()) return;
-    m_activeWindowChanging(window);
+    ActiveWindowChanging()(window);
     RuntimeWindow* deactivated = m_active.Get();
     m_active = window;
-    m_activeWindowChanged(deactivated);
+    ActiveWindowChanged()(deactivated);
 }
 
 void FakeKuv::SetPointerOverWindow(RuntimeWindow* window) {
