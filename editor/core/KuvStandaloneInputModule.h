@@ -1,8 +1,8 @@
 #pragma once
-// KuvStandaloneInputModule: the editor's UI input module. It is the standalone module that can be
-// told to ignore the mouse (touches only; a left click then logs a warning), raises Updated every
-// UI input update, and is the fallback IKuvInputModule of the default service container while it
-// exists.
+// KuvStandaloneInputModule: the editor's UI input module. It is the standalone module (navigation
+// events to the selected object first, then touches, then the mouse) that can be told to ignore the
+// mouse (touches only; a left click then logs a warning), raises Updated every UI input update, and
+// is the fallback IKuvInputModule of the default service container while it exists.
 #include "editor/core/IKuvInputModule.h"
 #include "platform/ui/StandaloneInputModule.h"
 

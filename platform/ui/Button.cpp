@@ -2,6 +2,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/SceneFile.h"
+#include "platform/ui/BaseEventData.h"
 
 namespace fig {
 
@@ -17,13 +18,19 @@ namespace {
 
 void Button::Press() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    // Copied before anything runs: a handler may change the list or destroy the button.
+    const std::vector<PersistentCall> calls = m_calls;
     onClick.Invoke();
-    const std::vector<PersistentCall> calls = m_calls; // a call may change the list
     for (const PersistentCall& call : calls)
         call.Invoke();
 }
 
 void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
+
+void Button::OnSubmit(BaseEventData& data) {
+    data.Use();
     Press();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Button: a selectable that raises onClick when clicked while interactable: first the handlers added
 // in code, then the persistent calls (bindings from scene files). In a scene file the bindings are
-// the call list "OnClick" (see SceneFile::DeclareCallList).
+// the call list "OnClick" (see SceneFile::DeclareCallList). A submit (Return while it is selected)
+// clicks it too.
 #include "platform/ui/PersistentCall.h"
 #include "platform/ui/Selectable.h"
 
@@ -12,7 +13,7 @@
 
 namespace fig {
 
-class Button final : public Selectable, public IPointerClickHandler {
+class Button final : public Selectable, public IPointerClickHandler, public ISubmitHandler {
     FIG_OBJECT(Button, Selectable)
 public:
     Button() = default;
@@ -26,6 +27,7 @@ public:
     // Raises the click as a pointer would.
     void Press();
     void OnPointerClick(PointerEventData& data) override;
+    void OnSubmit(BaseEventData& data) override;
 
     void SetPersistentCalls(std::vector<PersistentCall> calls) { m_calls = std::move(calls); }
 

@@ -10,6 +10,8 @@
 
 namespace fig {
 
+struct AxisEventData;
+struct BaseEventData;
 struct PointerEventData;
 
 class IPointerEnterHandler {
@@ -66,6 +68,28 @@ class IDeselectHandler {
 public:
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect() = 0;
+};
+
+// Navigation events go to the selected object only.
+class IUpdateSelectedHandler {
+public:
+    virtual ~IUpdateSelectedHandler() = default;
+    virtual void OnUpdateSelected(BaseEventData& data) = 0;
+};
+class IMoveHandler {
+public:
+    virtual ~IMoveHandler() = default;
+    virtual void OnMove(AxisEventData& data) = 0;
+};
+class ISubmitHandler {
+public:
+    virtual ~ISubmitHandler() = default;
+    virtual void OnSubmit(BaseEventData& data) = 0;
+};
+class ICancelHandler {
+public:
+    virtual ~ICancelHandler() = default;
+    virtual void OnCancel(BaseEventData& data) = 0;
 };
 
 namespace ExecuteEvents {

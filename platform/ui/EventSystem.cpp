@@ -12,8 +12,10 @@
 namespace fig {
 
 FIG_DEFINE_TYPE(EventSystem, t) {
-    t.Priority(-1000).DisallowMultiple().Property("PixelDragThreshold", &EventSystem::PixelDragThreshold,
-                                                  &EventSystem::SetPixelDragThreshold);
+    t.Priority(-1000)
+        .DisallowMultiple()
+        .Property("PixelDragThreshold", &EventSystem::PixelDragThreshold, &EventSystem::SetPixelDragThreshold)
+        .Property("SendNavigationEvents", &EventSystem::SendNavigationEvents, &EventSystem::SetSendNavigationEvents);
 }
 
 namespace {

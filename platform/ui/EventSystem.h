@@ -3,7 +3,8 @@
 // the first enabled input module on its object (Update priority -1000: before ordinary behaviours,
 // so that what the module raises is seen by their Update in the same frame). It keeps the selected
 // object and raycasts for its module: over every GraphicRaycaster and the raycasters added with
-// AddRaycaster (the editor's, say), front to back.
+// AddRaycaster (the editor's, say), front to back. With SendNavigationEvents off its module sends no
+// move, submit or cancel events (the selected object still gets its update event).
 #include "platform/core/Behaviour.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/Ref.h"
@@ -34,6 +35,8 @@ public:
     // Pixels a pointer must move from where it went down before a drag begins.
     int PixelDragThreshold() const { return m_dragThreshold; }
     void SetPixelDragThreshold(int pixels) { m_dragThreshold = pixels; }
+    bool SendNavigationEvents() const { return m_sendNavigationEvents; }
+    void SetSendNavigationEvents(bool send) { m_sendNavigationEvents = send; }
 
     void RaycastAll(const PointerEventData& pointerData, std::vector<RaycastResult>& results) const;
     // Whether the pointer (a finger id, or PointerEventData::MousePointerId) is over a UI object.
@@ -52,6 +55,7 @@ private:
     Ref<SceneObject> m_selected;
     bool m_selecting = false;
     int m_dragThreshold = 10;
+    bool m_sendNavigationEvents = true;
 };
 
 } // namespace fig

@@ -5,8 +5,11 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace fig {
 
@@ -19,6 +22,30 @@ template <class V> void ColorBlockProperty(TypeBuilder<Selectable>& t, const cha
             colors.*member = value;
             s.SetColors(colors);
         });
+}
+
+std::vector<Selectable*>& EnabledSelectables() {
+    static std::vector<Selectable*> selectables;
+    return selectables;
+}
+
+Vector3 CentreOf(const Selectable& selectable) {
+    const auto* rect = dynamic_cast<const RectTransform*>(selectable.GetTransform());
+    if (!rect) return selectable.GetTransform()->Position();
+    std::array<Vector3, 4> corners;
+    rect->GetWorldCorners(corners);
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+Vector3 AxisOf(MoveDirection direction) {
+    switch (direction) {
+    case MoveDirection::Left: return {-1.0f, 0.0f, 0.0f};
+    case MoveDirection::Up: return {0.0f, 1.0f, 0.0f};
+    case MoveDirection::Right: return {1.0f, 0.0f, 0.0f};
+    case MoveDirection::Down: return {0.0f, -1.0f, 0.0f};
+    case MoveDirection::None: break;
+    }
+    return {};
 }
 } // namespace
 
@@ -82,6 +109,25 @@ void Selectable::Select() {
     if (EventSystem* system = EventSystem::Current()) system->SetSelectedObject(GetSceneObject());
 }
 
+Selectable* Selectable::FindSelectable(MoveDirection direction) const {
+    const Vector3 axis = GetTransform()->Rotation() * AxisOf(direction);
+    const Vector3 from = CentreOf(*this);
+    Selectable* best = nullptr;
+    float bestScore = 0.0f;
+    for (Selectable* other : EnabledSelectables()) {
+        if (other == this || !other->IsInteractable()) continue;
+        const Vector3 offset = CentreOf(*other) - from;
+        const float along = Vector3::Dot(offset, axis);
+        if (along <= 0.0f) continue;
+        const float score = along / offset.SqrMagnitude();
+        if (score > bestScore) {
+            best = other;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
 void Selectable::OnPointerEnter(PointerEventData&) {
     m_pointerInside = true;
     RefreshState();
@@ -109,16 +155,25 @@ void Selectable::OnDeselect() {
     RefreshState();
 }
 
+void Selectable::OnMove(AxisEventData& data) {
+    Selectable* next = FindSelectable(data.moveDir);
+    if (!next) return;
+    data.Use();
+    next->Select();
+}
+
 void Selectable::Awake() {
     if (!m_targetGraphic) m_targetGraphic = Ref<Graphic>(GetComponent<Graphic>());
 }
 
 void Selectable::OnEnable() {
+    EnabledSelectables().push_back(this);
     m_stateKnown = false;
     RefreshState(true);
 }
 
 void Selectable::OnDisable() {
+    std::erase(EnabledSelectables(), this);
     m_pointerInside = m_pointerDown = false;
     StartTint(m_colors.normalColor, true);
     m_stateKnown = false;

@@ -8,9 +8,12 @@
 //   normal       otherwise
 // The tint replaces the target graphic's colour (times the colour multiplier), at once or, with a
 // fade duration, over that many seconds of unscaled time.
+//
+// A move event selects the nearest interactable selectable in its direction (see FindSelectable).
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
+#include "platform/ui/AxisEventData.h"
 #include "platform/ui/EventHandlers.h"
 
 namespace fig {
@@ -37,7 +40,8 @@ class Selectable : public Behaviour,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
                    public ISelectHandler,
-                   public IDeselectHandler {
+                   public IDeselectHandler,
+                   public IMoveHandler {
     FIG_OBJECT(Selectable, Behaviour)
 public:
     Selectable() = default;
@@ -53,6 +57,10 @@ public:
     SelectionState CurrentState() const;
     // Makes it the event system's selected object.
     void Select();
+    // The enabled, interactable selectable to go to from here in `direction` (turned with this one's
+    // rotation): of the centres ahead of this one's centre, the one with the most distance along the
+    // direction per squared distance, so near and in line wins. Null when none lies ahead.
+    Selectable* FindSelectable(MoveDirection direction) const;
 
     void OnPointerEnter(PointerEventData& data) override;
     void OnPointerExit(PointerEventData& data) override;
@@ -60,6 +68,7 @@ public:
     void OnPointerUp(PointerEventData& data) override;
     void OnSelect() override;
     void OnDeselect() override;
+    void OnMove(AxisEventData& data) override;
 
     void Awake() override;
     void OnEnable() override;

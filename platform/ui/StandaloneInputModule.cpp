@@ -1,17 +1,98 @@
 #include "platform/ui/StandaloneInputModule.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/EventSystem.h"
 
+#include <cmath>
+
 namespace fig {
 
 FIG_DEFINE_TYPE(StandaloneInputModule, t) {
-    t.Property("UseMouse", &StandaloneInputModule::UseMouse, &StandaloneInputModule::SetUseMouse);
+    t.Property("UseMouse", &StandaloneInputModule::UseMouse, &StandaloneInputModule::SetUseMouse)
+        .Property("MoveDeadZone", &StandaloneInputModule::MoveDeadZone, &StandaloneInputModule::SetMoveDeadZone)
+        .Property("RepeatDelay", &StandaloneInputModule::RepeatDelay, &StandaloneInputModule::SetRepeatDelay)
+        .Property("InputActionsPerSecond", &StandaloneInputModule::InputActionsPerSecond,
+                  &StandaloneInputModule::SetInputActionsPerSecond);
 }
 
+namespace {
+SceneObject* SelectedOf(const EventSystem* system) {
+    return system ? system->CurrentSelectedObject() : nullptr;
+}
+
+// The direction of the axis pushed furthest, or None when neither reaches the dead zone.
+MoveDirection DirectionOf(Vector2 move, float deadZone) {
+    const bool horizontal = std::abs(move.x) > std::abs(move.y);
+    const float push = horizontal ? std::abs(move.x) : std::abs(move.y);
+    if (push == 0.0f || push < deadZone) return MoveDirection::None;
+    if (horizontal) return move.x > 0.0f ? MoveDirection::Right : MoveDirection::Left;
+    return move.y > 0.0f ? MoveDirection::Up : MoveDirection::Down;
+}
+} // namespace
+
 void StandaloneInputModule::Process() {
+    ProcessNavigation();
+    ProcessPointers();
+}
+
+void StandaloneInputModule::ProcessNavigation() {
+    const bool used = SendUpdateEventToSelectedObject();
+    const EventSystem* system = GetEventSystem();
+    if (used || !system || !system->SendNavigationEvents() || Input::TextInputActive()) return;
+    if (!SendMoveEventToSelectedObject()) SendSubmitEventToSelectedObject();
+}
+
+bool StandaloneInputModule::SendUpdateEventToSelectedObject() {
+    BaseEventData data;
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(SelectedOf(GetEventSystem()),
+                                                   [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+    return data.used;
+}
+
+bool StandaloneInputModule::SendMoveEventToSelectedObject() {
+    AxisEventData data = ReadMove();
+    if (data.moveDir == MoveDirection::None) {
+        m_lastMoveDir = MoveDirection::None;
+        return false;
+    }
+    if (!MoveIsDue(data.moveDir)) return false;
+    m_repeating = data.moveDir == m_lastMoveDir;
+    m_lastMoveDir = data.moveDir;
+    m_lastMoveTime = Time::UnscaledTimeAsDouble();
+    ExecuteEvents::Execute<IMoveHandler>(SelectedOf(GetEventSystem()), [&](IMoveHandler& h) { h.OnMove(data); });
+    return data.used;
+}
+
+bool StandaloneInputModule::SendSubmitEventToSelectedObject() {
+    BaseEventData data;
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter))
+        ExecuteEvents::Execute<ISubmitHandler>(SelectedOf(GetEventSystem()),
+                                               [&](ISubmitHandler& h) { h.OnSubmit(data); });
+    // The submit may have changed the selection.
+    if (Input::GetKeyDown(KeyCode::Escape))
+        ExecuteEvents::Execute<ICancelHandler>(SelectedOf(GetEventSystem()),
+                                               [&](ICancelHandler& h) { h.OnCancel(data); });
+    return data.used;
+}
+
+AxisEventData StandaloneInputModule::ReadMove() const {
+    AxisEventData data;
+    data.moveVector = {Input::GetAxisRaw("Horizontal"), Input::GetAxisRaw("Vertical")};
+    data.moveDir = DirectionOf(data.moveVector, m_moveDeadZone);
+    return data;
+}
+
+// A new direction moves at once; held, the first repeat waits the repeat delay, later ones 1/rate.
+bool StandaloneInputModule::MoveIsDue(MoveDirection direction) const {
+    if (direction != m_lastMoveDir) return true;
+    const double wait = m_repeating ? 1.0 / double(m_actionsPerSecond) : double(m_repeatDelay);
+    return Time::UnscaledTimeAsDouble() >= m_lastMoveTime + wait;
+}
+
+void StandaloneInputModule::ProcessPointers() {
     const int touches = Input::TouchCount();
     for (int i = 0; i < touches; ++i)
         ProcessTouch(Input::GetTouch(i));
