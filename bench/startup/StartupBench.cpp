@@ -3,7 +3,10 @@
 // (bare/BareGlesMain.cpp). Each iteration spawns both, one after the other, as fresh processes; one
 // untimed run of each comes first. Argument 0 turns Mesa's shader cache off, so every run compiles
 // its shaders as on a first launch; 1 leaves it on and warmed by that first run, as on later
-// launches.
+// launches. figurine's own program cache (ProgramBinaryCache.h) lives in a folder of the benchmark's
+// for the run: with argument 0 the driver offers no program binaries, so it stays unused; with 1 it
+// is warm like Mesa's; 2 is 1 with that folder emptied before every figurine run (Mesa's cache warm,
+// figurine's own cache empty).
 //
 // Counters: the median wall time of each program from spawn to exit, figurine's over the floor's,
 // and the peak resident memory of each (the child's own ru_maxrss, from wait4) with the difference.
@@ -14,10 +17,12 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -30,12 +35,17 @@ struct RunResult {
     double peakMiB = 0;
 };
 
-// The parent's environment with the offscreen drivers, the project's assets and the shader cache
-// off or on.
+std::filesystem::path ProgramCacheFolder() {
+    return std::filesystem::temp_directory_path() / ("figurine-bench-programs-" + std::to_string(getpid()));
+}
+
+// The parent's environment with the offscreen drivers, the project's assets, the shader cache off or
+// on, and figurine's program cache in the benchmark's folder.
 std::vector<std::string> ChildEnvironment(bool shaderCache) {
+    const std::string programCache = "FIGURINE_PROGRAM_CACHE=" + ProgramCacheFolder().string();
     const char* overrides[] = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                shaderCache ? "MESA_SHADER_CACHE_DISABLE=false" : "MESA_SHADER_CACHE_DISABLE=true",
-                               "FIGURINE_ASSETS=" FIG_BENCH_ASSETS};
+                               "FIGURINE_ASSETS=" FIG_BENCH_ASSETS, programCache.c_str()};
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry) {
         const std::string variable(*entry);
@@ -88,15 +98,20 @@ const std::vector<std::string> kBare{FIG_BENCH_BARE_GLES};
 const std::vector<std::string> kFigurine{FIG_BENCH_FIGURINE, "--headless", "--frames", "1"};
 
 void BM_ColdStartAgainstBareGles(benchmark::State& state) {
-    std::vector<std::string> environment = ChildEnvironment(state.range(0) == 1);
+    const bool emptyProgramCache = state.range(0) == 2;
+    std::vector<std::string> environment = ChildEnvironment(state.range(0) >= 1);
+    std::error_code ignored;
+    std::filesystem::remove_all(ProgramCacheFolder(), ignored);
     Run(kBare, environment);
     Run(kFigurine, environment);
     std::vector<double> figurineSeconds, bareSeconds, figurineMiB, bareMiB;
     for (auto _ : state) {
         const RunResult bare = Run(kBare, environment);
+        if (emptyProgramCache) std::filesystem::remove_all(ProgramCacheFolder(), ignored);
         const RunResult figurine = Run(kFigurine, environment);
         if (!bare.ok || !figurine.ok) {
             state.SkipWithError(bare.ok ? "figurine failed" : "the bare SDL + GL ES program failed");
+            std::filesystem::remove_all(ProgramCacheFolder(), ignored);
             return;
         }
         state.SetIterationTime(figurine.seconds);
@@ -112,11 +127,13 @@ void BM_ColdStartAgainstBareGles(benchmark::State& state) {
     state.counters["figurine_MiB"] = Median(figurineMiB);
     state.counters["bare_MiB"] = Median(bareMiB);
     state.counters["extra_MiB"] = Median(figurineMiB) - Median(bareMiB);
+    std::filesystem::remove_all(ProgramCacheFolder(), ignored);
 }
 BENCHMARK(BM_ColdStartAgainstBareGles)
     ->ArgName("shader_cache")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(25);

@@ -8,23 +8,24 @@
 
 namespace fig {
 
-#define FIG_GL_FUNCTIONS(X)                                                                                 \
-    X(ActiveTexture) X(AttachShader) X(BindAttribLocation) X(BindBuffer) X(BindBufferBase)                  \
-    X(BindFramebuffer) X(BindRenderbuffer) X(BindTexture) X(BindVertexArray) X(BlendFuncSeparate)           \
-    X(BlitFramebuffer) X(BufferData) X(BufferSubData) X(CheckFramebufferStatus) X(Clear) X(ClearColor)      \
-    X(ClearDepthf) X(ColorMask) X(CompileShader) X(CreateProgram) X(CreateShader) X(CullFace)               \
-    X(DeleteBuffers) X(DeleteFramebuffers) X(DeleteProgram) X(DeleteRenderbuffers) X(DeleteShader)          \
-    X(DeleteTextures) X(DeleteVertexArrays) X(DepthFunc) X(DepthMask) X(Disable) X(DisableVertexAttribArray) \
-    X(DrawArrays) X(DrawBuffers) X(DrawElements) X(DrawElementsInstanced) X(Enable)                         \
-    X(EnableVertexAttribArray) X(Finish) X(FramebufferRenderbuffer) X(FramebufferTexture2D) X(FrontFace)   \
-    X(GenBuffers) X(GenFramebuffers) X(GenRenderbuffers) X(GenTextures) X(GenVertexArrays)                  \
-    X(GenerateMipmap) X(GetActiveUniform) X(GetError) X(GetIntegerv) X(GetProgramInfoLog) X(GetProgramiv)   \
-    X(GetShaderInfoLog) X(GetShaderiv) X(GetString) X(GetStringi) X(GetUniformBlockIndex)                   \
-    X(GetUniformLocation) X(LinkProgram) X(PixelStorei) X(PolygonOffset) X(ReadBuffer) X(ReadPixels)        \
-    X(RenderbufferStorage) X(RenderbufferStorageMultisample) X(Scissor) X(ShaderSource) X(TexImage2D)       \
-    X(TexParameteri) X(TexSubImage2D) X(Uniform1i) X(Uniform1fv) X(Uniform2fv) X(Uniform3fv) X(Uniform4fv)  \
-    X(Uniform1iv) X(UniformBlockBinding) X(UniformMatrix4fv) X(UseProgram) X(VertexAttrib4f)                \
-    X(VertexAttribDivisor) X(VertexAttribPointer) X(Viewport)
+#define FIG_GL_FUNCTIONS(X)                                                                             \
+    X(ActiveTexture) X(AttachShader) X(BindAttribLocation) X(BindBuffer) X(BindBufferBase)              \
+    X(BindFramebuffer) X(BindRenderbuffer) X(BindTexture) X(BindVertexArray) X(BlendFuncSeparate)       \
+    X(BlitFramebuffer) X(BufferData) X(BufferSubData) X(CheckFramebufferStatus) X(Clear) X(ClearColor)  \
+    X(ClearDepthf) X(ColorMask) X(CompileShader) X(CreateProgram) X(CreateShader) X(CullFace)           \
+    X(DeleteBuffers) X(DeleteFramebuffers) X(DeleteProgram) X(DeleteRenderbuffers) X(DeleteShader)      \
+    X(DeleteTextures) X(DeleteVertexArrays) X(DepthFunc) X(DepthMask) X(Disable)                        \
+    X(DisableVertexAttribArray) X(DrawArrays) X(DrawBuffers) X(DrawElements) X(DrawElementsInstanced)   \
+    X(Enable) X(EnableVertexAttribArray) X(Finish) X(FramebufferRenderbuffer) X(FramebufferTexture2D)   \
+    X(FrontFace) X(GenBuffers) X(GenFramebuffers) X(GenRenderbuffers) X(GenTextures) X(GenVertexArrays) \
+    X(GenerateMipmap) X(GetActiveUniform) X(GetError) X(GetIntegerv) X(GetProgramBinary)                \
+    X(GetProgramInfoLog) X(GetProgramiv) X(GetShaderInfoLog) X(GetShaderiv) X(GetString) X(GetStringi)  \
+    X(GetUniformBlockIndex) X(GetUniformLocation) X(LinkProgram) X(PixelStorei) X(PolygonOffset)        \
+    X(ProgramBinary) X(ProgramParameteri) X(ReadBuffer) X(ReadPixels) X(RenderbufferStorage)            \
+    X(RenderbufferStorageMultisample) X(Scissor) X(ShaderSource) X(TexImage2D) X(TexParameteri)         \
+    X(TexSubImage2D) X(Uniform1i) X(Uniform1fv) X(Uniform2fv) X(Uniform3fv) X(Uniform4fv) X(Uniform1iv) \
+    X(UniformBlockBinding) X(UniformMatrix4fv) X(UseProgram) X(VertexAttrib4f) X(VertexAttribDivisor)   \
+    X(VertexAttribPointer) X(Viewport)
 
 struct GlApi {
 #define FIG_GL_MEMBER(name) decltype(&gl##name) name;

@@ -118,8 +118,17 @@ bool GpuDevice::SetTarget(RenderTexture* color, RenderTexture* depth) {
     if (framebuffer == 0) return false;
     Gl().BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     m_color = color;
+    m_windowTarget = false;
     SetViewport(Rect(0, 0, float(color->Width()), float(color->Height())));
     return true;
+}
+
+void GpuDevice::SetWindowTarget(int width, int height) {
+    CheckGeneration();
+    Gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_color = nullptr;
+    m_windowTarget = true;
+    SetViewport(Rect(0, 0, float(width), float(height)));
 }
 
 void GpuDevice::SetViewport(const Rect& pixels) {
@@ -147,7 +156,7 @@ void GpuDevice::Clear(bool depth, bool color, const Color& value, float depthVal
 // Drawing
 
 void GpuDevice::Draw(const DrawCall& call) {
-    if (!call.mesh || !GraphicsContext::IsAvailable() || !m_color) return;
+    if (!call.mesh || !GraphicsContext::IsAvailable() || (!m_color && !m_windowTarget)) return;
     CheckGeneration();
     const ProgramVariant variant = !call.instances.empty() ? ProgramVariant::Instanced
                                    : !call.bones.empty()   ? ProgramVariant::Skinned
@@ -303,7 +312,7 @@ void GpuDevice::DrawMesh(const DrawCall& call) {
     }
     gl.BindVertexArray(0);
     ++m_drawCount;
-    m_color->MarkDrawn();
+    if (RenderTexture* target = m_color.Get()) target->MarkDrawn();
 }
 
 } // namespace fig

@@ -59,6 +59,9 @@ public:
     // for a Depth-format one). The viewport becomes the whole target. False when the target cannot be
     // made.
     bool SetTarget(RenderTexture* color, RenderTexture* depth = nullptr);
+    // Draws go to the window's own framebuffer (presenting), `width` x `height` pixels.
+    void SetWindowTarget(int width, int height);
+    // The render texture drawn into; null while the window is the target.
     RenderTexture* Target() const { return m_color.Get(); }
     void SetViewport(const Rect& pixels);
     const Rect& Viewport() const { return m_viewport; }
@@ -92,6 +95,7 @@ private:
     uint64_t m_frameVersion = 1;
     RenderStateCache m_state;
     Ref<RenderTexture> m_color;
+    bool m_windowTarget = false;
     Rect m_viewport;
     unsigned m_boundProgram = 0;
     // What the last material upload was made from.

@@ -8,7 +8,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraFeed.h"
 #include "platform/render/CameraRenderer.h"
-#include "platform/render/GlApi.h"
 #include "platform/render/GraphicsContext.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineOverlay.h"
@@ -48,6 +47,29 @@ Material& BlitMaterial() {
     return *material;
 }
 
+// Draws `source` over the whole bound target with a pass of `material` (every pass when `pass` < 0).
+void DrawFullTarget(Texture* source, Material& material, int pass) {
+    GpuDevice& device = GpuDevice::Get();
+    const FrameUniforms saved = device.Frame();
+    FrameUniforms frame = saved;
+    frame.view = Matrix4x4::Identity;
+    frame.projection = Matrix4x4::Ortho(0, 1, 0, 1, -1, 1);
+    frame.cameraPosition = Vector3::Zero;
+    device.SetFrameUniforms(frame);
+    PropertySheet block;
+    block.SetTexture(Material::MainTexId(), Ref<Texture>(source));
+    DrawCall call;
+    call.mesh = &BlitQuad();
+    call.material = &material;
+    call.block = &block;
+    const int passes = material.PassCount();
+    for (int p = pass < 0 ? 0 : pass; p < (pass < 0 ? passes : pass + 1); ++p) {
+        call.pass = p;
+        device.Draw(call);
+    }
+    device.SetFrameUniforms(saved);
+}
+
 std::unique_ptr<Object> LoadTexture(const std::filesystem::path& file) { return Texture2D::LoadFile(file); }
 std::unique_ptr<Object> LoadSprite(const std::filesystem::path& file) { return Sprite::LoadFile(file); }
 
@@ -84,6 +106,7 @@ RenderTexture* Graphics::ScreenTarget() {
         g_screen->SetName("Screen");
         g_screen->SetHideFlags(HideFlags::HideAndDontSave);
         g_screen->SetFilterMode(FilterMode::Point);
+        g_screen->SetWrapMode(TextureWrapMode::Clamp);
     }
     g_screen->SetSize(Screen::Width(), Screen::Height());
     g_screen->SetAntiAliasing(samples);
@@ -94,16 +117,17 @@ void Graphics::ReleaseScreenTarget() {
     if (g_screen) g_screen->Release();
 }
 
+// A draw of our own rather than glBlitFramebuffer: software drivers build their blit pipeline
+// afresh in every process, while this shader's programs come from the shader caches.
 void Graphics::CopyScreenTargetToWindow(int width, int height) {
     if (!g_screen || !g_screen->IsCreated() || width <= 0 || height <= 0) return;
-    const GLuint source = g_screen->ResolvedFramebuffer();
-    const GlApi& gl = Gl();
-    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     const bool sameSize = width == g_screen->Width() && height == g_screen->Height();
-    gl.BlitFramebuffer(0, 0, g_screen->Width(), g_screen->Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                       sameSize ? GL_NEAREST : GL_LINEAR);
-    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    g_screen->SetFilterMode(sameSize ? FilterMode::Point : FilterMode::Bilinear);
+    GpuDevice& device = GpuDevice::Get();
+    device.Invalidate();
+    device.SetWindowTarget(width, height);
+    DrawFullTarget(g_screen, BlitMaterial(), 0);
+    g_screen->SetFilterMode(FilterMode::Point);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -159,24 +183,7 @@ void Graphics::BlitNow(Texture* source, RenderTexture* dest, Material* material,
         source = copy;
     }
     if (!device.SetTarget(dest)) return;
-    const FrameUniforms saved = device.Frame();
-    FrameUniforms frame = saved;
-    frame.view = Matrix4x4::Identity;
-    frame.projection = Matrix4x4::Ortho(0, 1, 0, 1, -1, 1);
-    frame.cameraPosition = Vector3::Zero;
-    device.SetFrameUniforms(frame);
-    PropertySheet block;
-    block.SetTexture(Material::MainTexId(), Ref<Texture>(source));
-    DrawCall call;
-    call.mesh = &BlitQuad();
-    call.material = material ? material : &BlitMaterial();
-    call.block = &block;
-    const int passes = call.material->PassCount();
-    for (int p = pass < 0 ? 0 : pass; p < (pass < 0 ? passes : pass + 1); ++p) {
-        call.pass = p;
-        device.Draw(call);
-    }
-    device.SetFrameUniforms(saved);
+    DrawFullTarget(source, material ? *material : BlitMaterial(), pass);
     if (copy) RenderTexture::ReleaseTemporary(copy);
 }
 

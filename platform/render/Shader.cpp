@@ -132,7 +132,6 @@ Ref<Shader> Shader::Find(std::string_view name) {
     }
     if (!error.empty()) Log::Error("{0}; drawing with the error shader", error);
     std::unique_ptr<Shader> shader = Make(std::string(name), std::move(desc), std::move(error));
-    if (shader->m_error.empty() && GraphicsContext::IsAvailable()) shader->Warm();
     Shader* raw = shader.get();
     library.shaders.emplace(std::string(name), std::move(shader));
     return raw;
@@ -239,12 +238,6 @@ ShaderProgram* Shader::Program(int pass, ProgramVariant variant) {
                    ProgramVariantName(variant), error);
     }
     return slot.get();
-}
-
-bool Shader::Warm() {
-    bool ok = m_error.empty();
-    for (int pass = 0; ok && pass < PassCount(); ++pass) ok = Program(pass, ProgramVariant::Plain) != nullptr;
-    return ok;
 }
 
 } // namespace fig

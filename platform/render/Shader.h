@@ -2,7 +2,8 @@
 // Shader: a shader found by name among the files of assets/shaders/ (the name is on the file's
 // @shader line, see docs/shader-format.md). A missing shader, a file that does not parse and a pass
 // that does not compile each log an error naming the shader, and draw with the magenta error shader
-// instead, so the mistake is visible.
+// instead, so the mistake is visible. Each pass and variant is compiled when first drawn, so
+// programs that are never drawn cost nothing at start-up.
 //
 //   Ref<Shader> grid = Shader::Find("Corvix/Tolvek/Grid");
 //   Material material(grid);
@@ -76,8 +77,6 @@ public:
     // ---- renderer use
     // The compiled program of a pass; null when the pass fails (logged once per context).
     ShaderProgram* Program(int pass, ProgramVariant variant);
-    // Compiles every pass now (plain variant), logging failures; false if one failed.
-    bool Warm();
     // The magenta shader used in place of broken ones.
     static Shader* ErrorShader();
 

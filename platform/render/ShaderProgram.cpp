@@ -1,9 +1,11 @@
 #include "platform/render/ShaderProgram.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/render/GlApi.h"
 #include "platform/render/GraphicsContext.h"
+#include "platform/render/ProgramBinaryCache.h"
 #include "platform/render/Shader.h"
 
 namespace fig {
@@ -101,24 +103,56 @@ void main() {
 }
 )";
 
-bool Compile(GLenum stage, const std::string& source, GLuint& shader, std::string& error) {
+std::string InfoLog(GLuint object, bool program) {
     const GlApi& gl = Gl();
-    shader = gl.CreateShader(stage);
+    GLint length = 0;
+    (program ? gl.GetProgramiv : gl.GetShaderiv)(object, GL_INFO_LOG_LENGTH, &length);
+    std::string log(size_t(std::max(length, 1)), '\0');
+    (program ? gl.GetProgramInfoLog : gl.GetShaderInfoLog)(object, GLsizei(log.size()), nullptr, log.data());
+    log.resize(log.find('\0') == std::string::npos ? log.size() : log.find('\0'));
+    return log;
+}
+
+GLuint StartCompile(GLenum stage, const std::string& source) {
+    const GlApi& gl = Gl();
+    const GLuint shader = gl.CreateShader(stage);
     const char* text = source.c_str();
     gl.ShaderSource(shader, 1, &text, nullptr);
     gl.CompileShader(shader);
+    return shader;
+}
+
+// The stage's compiler log when it failed to compile, else empty.
+std::string CompileError(GLuint shader, const char* stage) {
     GLint ok = GL_FALSE;
-    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return true;
-    GLint length = 0;
-    gl.GetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::string log(size_t(std::max(length, 1)), '\0');
-    gl.GetShaderInfoLog(shader, GLsizei(log.size()), nullptr, log.data());
-    log.resize(log.find('\0') == std::string::npos ? log.size() : log.find('\0'));
-    error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " stage failed to compile:\n" + log;
-    gl.DeleteShader(shader);
-    shader = 0;
-    return false;
+    Gl().GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    return ok == GL_TRUE ? std::string() : std::string(stage) + " stage failed to compile:\n" + InfoLog(shader, false);
+}
+
+// Compiles both stages and links them before asking how any step went, so that drivers that
+// compile in the background can overlap the work. 0 with `error` set on failure.
+GLuint CompileAndLink(const std::string& vertexSource, const std::string& fragmentSource, std::string& error) {
+    const GlApi& gl = Gl();
+    const GLuint vertex = StartCompile(GL_VERTEX_SHADER, vertexSource);
+    const GLuint fragment = StartCompile(GL_FRAGMENT_SHADER, fragmentSource);
+    const GLuint program = gl.CreateProgram();
+    gl.AttachShader(program, vertex);
+    gl.AttachShader(program, fragment);
+    for (int i = 0; i < VertexAttributeCount; ++i) gl.BindAttribLocation(program, GLuint(i), kAttributeNames[i]);
+    gl.BindAttribLocation(program, GLuint(VertexAttribute::InstanceMatrix), "fig_InInstanceMatrix");
+    gl.ProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    gl.LinkProgram(program);
+    GLint linked = GL_FALSE;
+    gl.GetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        error = CompileError(vertex, "vertex");
+        if (error.empty()) error = CompileError(fragment, "fragment");
+        if (error.empty()) error = "the stages failed to link:\n" + InfoLog(program, true);
+        gl.DeleteProgram(program);
+    }
+    gl.DeleteShader(vertex);
+    gl.DeleteShader(fragment);
+    return linked == GL_TRUE ? program : 0;
 }
 
 } // namespace
@@ -145,36 +179,18 @@ std::string ShaderProgram::Prelude(bool vertexStage, ProgramVariant variant) {
 std::unique_ptr<ShaderProgram> ShaderProgram::Build(const std::string& vertexSource,
                                                     const std::string& fragmentSource, ProgramVariant variant,
                                                     std::string& error) {
-    const GlApi& gl = Gl();
-    GLuint vertex = 0, fragment = 0;
-    if (!Compile(GL_VERTEX_SHADER, Prelude(true, variant) + vertexSource + std::string(kVertexMain), vertex, error))
-        return nullptr;
-    if (!Compile(GL_FRAGMENT_SHADER, Prelude(false, variant) + fragmentSource, fragment, error)) {
-        gl.DeleteShader(vertex);
-        return nullptr;
+    const std::string vertex = Prelude(true, variant) + vertexSource + std::string(kVertexMain);
+    const std::string fragment = Prelude(false, variant) + fragmentSource;
+    ProgramBinaryCache& cache = ProgramBinaryCache::Get();
+    GLuint name = cache.Load(vertex, fragment);
+    if (name == 0) {
+        name = CompileAndLink(vertex, fragment, error);
+        if (name == 0) return nullptr;
+        cache.Store(vertex, fragment, name);
     }
     std::unique_ptr<ShaderProgram> program(new ShaderProgram());
     program->m_generation = GraphicsContext::Generation();
-    program->m_program = gl.CreateProgram();
-    const GLuint name = program->m_program;
-    gl.AttachShader(name, vertex);
-    gl.AttachShader(name, fragment);
-    for (int i = 0; i < VertexAttributeCount; ++i) gl.BindAttribLocation(name, GLuint(i), kAttributeNames[i]);
-    gl.BindAttribLocation(name, GLuint(VertexAttribute::InstanceMatrix), "fig_InInstanceMatrix");
-    gl.LinkProgram(name);
-    gl.DeleteShader(vertex);
-    gl.DeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    gl.GetProgramiv(name, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        GLint length = 0;
-        gl.GetProgramiv(name, GL_INFO_LOG_LENGTH, &length);
-        std::string log(size_t(std::max(length, 1)), '\0');
-        gl.GetProgramInfoLog(name, GLsizei(log.size()), nullptr, log.data());
-        log.resize(log.find('\0') == std::string::npos ? log.size() : log.find('\0'));
-        error = "the stages failed to link:\n" + log;
-        return nullptr; // the destructor deletes the program
-    }
+    program->m_program = name;
     program->ReadUniforms();
     return program;
 }

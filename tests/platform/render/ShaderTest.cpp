@@ -2,6 +2,11 @@
 // state, and the magenta fallback for missing, unparsable and uncompilable shaders.
 #include "tests/platform/render/RenderFixture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/core/Resources.h"
 #include "platform/render/ShaderFile.h"
 
 namespace fig::test {
@@ -193,6 +198,41 @@ void main() { c = undefinedThing; }
     EXPECT_TRUE(Near(ScreenPixel(32, 32), kMagenta));
     EXPECT_TRUE(Logged(LogType::Error, "Shader \"Test/Broken\" pass 0"));
     EXPECT_TRUE(Logged(LogType::Error, "undefinedThing")); // the compiler's own words
+    EXPECT_FALSE(broken->IsSupported());
+}
+
+// Found by name, a shader compiles at its first draw: finding it reports nothing, drawing it reports
+// the compiler's log under the shader's name, once, and draws magenta.
+TEST_F(ShaderRenderTest, ShaderFileThatFailsToCompileIsReportedAtItsFirstDraw) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("fig_shader_" + std::to_string(::getpid()));
+    fs::create_directories(root / "shaders");
+    std::ofstream(root / "shaders" / "Broken.shader") << R"(@shader "Test/BrokenFile"
+@pass
+@vertex
+void main() { gl_Position = FigObjectToClipPos(fig_Position); }
+@fragment
+out vec4 c;
+void main() { c = missingFromFile; }
+)";
+    Resources::SetAssetRoot(root);
+    Ref<Shader> broken = Shader::Find("Test/BrokenFile");
+    Resources::SetAssetRoot({});
+    fs::remove_all(root);
+    ASSERT_TRUE(broken);
+    EXPECT_TRUE(broken->IsSupported()); // not compiled yet
+    EXPECT_EQ(LogCountOf(LogType::Error), 0u);
+
+    MakeCamera();
+    auto quad = MakeQuad(1.0f);
+    Material material(broken);
+    MakeRenderer("Quad", quad.get(), &material, Vector3::Zero);
+    RenderFrame();
+    RenderFrame();
+    EXPECT_TRUE(Near(ScreenPixel(32, 32), kMagenta));
+    EXPECT_TRUE(Logged(LogType::Error, "Shader \"Test/BrokenFile\" pass 0 (plain): fragment stage failed to compile"));
+    EXPECT_TRUE(Logged(LogType::Error, "missingFromFile"));
+    EXPECT_EQ(LogCountOf(LogType::Error), 1u);
     EXPECT_FALSE(broken->IsSupported());
 }
 
