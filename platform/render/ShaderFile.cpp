@@ -135,6 +135,14 @@ StateValue ParseColorMask(std::string_view word) {
     return {float(mask), {}};
 }
 
+// A queue number or offset: checked before it becomes an int, so a huge value is refused, not cut.
+int ParseQueueNumber(std::string_view word) {
+    const float value = ParseFloat(word);
+    if (!(value >= 0.0f && value <= 5000.0f))
+        throw std::invalid_argument("queue " + std::string(word) + " is outside 0..5000");
+    return int(value);
+}
+
 int ParseQueue(std::string_view word) {
     static constexpr std::array kQueues{Named{"Background", 1000}, Named{"Geometry", 2000}, Named{"AlphaTest", 2450},
                                         Named{"Transparent", 3000}, Named{"Overlay", 4000}};
@@ -145,9 +153,9 @@ int ParseQueue(std::string_view word) {
         if (EqualsNoCase(base, n.name)) queue = n.value;
     if (queue < 0) {
         if (sign != std::string_view::npos) throw std::invalid_argument("unknown queue '" + std::string(word) + "'");
-        queue = int(ParseFloat(word));
+        queue = ParseQueueNumber(word);
     } else if (sign != std::string_view::npos) {
-        const int offset = int(ParseFloat(word.substr(sign + 1)));
+        const int offset = ParseQueueNumber(word.substr(sign + 1));
         queue += word[sign] == '+' ? offset : -offset;
     }
     if (queue < 0 || queue > 5000) throw std::invalid_argument("queue " + std::to_string(queue) + " is outside 0..5000");

@@ -126,6 +126,8 @@ TEST(ShaderFileTest, RefusesBadFilesNamingFileAndLine) {
         {"@shader \"A\"\n@property _T texture purple\n", "texture default", 2},
         {"@shader \"A\"\n@queue Sooner\n", "'Sooner' is not a number", 2},
         {"@shader \"A\"\n@queue 9000\n", "outside 0..5000", 2},
+        {"@shader \"A\"\n@queue 888888888888888\n", "outside 0..5000", 2},
+        {"@shader \"A\"\n@queue Geometry+1e30\n", "outside 0..5000", 2},
         {"@shader \"A\"\n@vertex\n", "outside a @pass", 2},
         {"@shader \"A\"\n@pass\n@vertex\n@include \"missing.glsl\"\n", "'missing.glsl' not found", 4},
         {"@shader \"A\"\n@frobnicate\n", "unknown directive '@frobnicate'", 2},
