@@ -1,11 +1,16 @@
 // The floor for the startup benchmark: the least a program does to show a first frame with SDL and
 // OpenGL ES 3.0 offscreen, as figurine does: start SDL video, open a 540x960 window, make the
-// context, clear, present, shut down.
+// context, clear, present, shut down. Like figurine, it reports the moment after its first present
+// to the descriptor FIGURINE_FIRST_FRAME_FD names (platform/host/FirstFrameReport.h).
 #include <SDL.h>
 #include <GLES3/gl3.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -20,6 +25,28 @@ void SetContextAttributes() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+long long MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+void ReportFirstFrame(long long presented) {
+    const char* value = std::getenv("FIGURINE_FIRST_FRAME_FD");
+    if (!value) return;
+    char* end = nullptr;
+    errno = 0;
+    const long fd = std::strtol(value, &end, 10);
+    if (*value == '\0' || *end != '\0' || errno != 0 || fd < 0 || fd > INT_MAX) {
+        std::fprintf(stderr, "bare-gles: FIGURINE_FIRST_FRAME_FD='%s' is ignored: not a file descriptor number\n",
+                     value);
+        return;
+    }
+    if (dprintf(int(fd), "%lld\n", presented) < 0)
+        std::fprintf(stderr, "bare-gles: FIGURINE_FIRST_FRAME_FD: cannot write to file descriptor %ld: %s\n", fd,
+                     std::strerror(errno));
 }
 
 int Fail(const char* what) {
@@ -42,6 +69,7 @@ int main() {
     glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
+    ReportFirstFrame(MonotonicNanoseconds());
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

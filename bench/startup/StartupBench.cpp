@@ -8,14 +8,21 @@
 // is warm like Mesa's; 2 is 1 with that folder emptied before every figurine run (Mesa's cache warm,
 // figurine's own cache empty).
 //
-// Counters: the median wall time of each program from spawn to exit, figurine's over the floor's,
-// and the peak resident memory of each (the child's own ru_maxrss, from wait4) with the difference.
-// The iteration time is figurine's.
+// Both programs report the moment their first present returned: each child gets the write end of a
+// pipe, named by FIGURINE_FIRST_FRAME_FD, and writes the CLOCK_MONOTONIC time in nanoseconds to it
+// as one decimal line (platform/host/FirstFrameReport.h); the spawn is timed on the same clock.
+//
+// Counters, medians over the iterations: each program's wall time from spawn to exit and from spawn
+// to its first presented frame, figurine's over the floor's for both, and the peak resident memory
+// of each (the child's own ru_maxrss, from wait4) with the difference. The iteration time is
+// figurine's spawn to exit.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <spawn.h>
@@ -29,18 +36,28 @@ extern char** environ;
 
 namespace {
 
+constexpr const char* kFirstFrameVariable = "FIGURINE_FIRST_FRAME_FD";
+
 struct RunResult {
-    bool ok = false;
-    double seconds = 0;
+    std::string error; // empty when the program exited with 0 and reported its first frame
+    double seconds = 0;           // spawn to exit
+    double firstFrameSeconds = 0; // spawn to the return of the first present
     double peakMiB = 0;
 };
+
+int64_t MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 std::filesystem::path ProgramCacheFolder() {
     return std::filesystem::temp_directory_path() / ("figurine-bench-programs-" + std::to_string(getpid()));
 }
 
 // The parent's environment with the offscreen drivers, the project's assets, the shader cache off or
-// on, and figurine's program cache in the benchmark's folder.
+// on, and figurine's program cache in the benchmark's folder; without a first-frame descriptor of
+// the parent's.
 std::vector<std::string> ChildEnvironment(bool shaderCache) {
     const std::string programCache = "FIGURINE_PROGRAM_CACHE=" + ProgramCacheFolder().string();
     const char* overrides[] = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
@@ -53,7 +70,8 @@ std::vector<std::string> ChildEnvironment(bool shaderCache) {
             const char* equals = std::strchr(o, '=');
             return variable.compare(0, size_t(equals - o) + 1, o, size_t(equals - o) + 1) == 0;
         });
-        if (!replaced) environment.push_back(variable);
+        const bool report = variable.starts_with(std::string(kFirstFrameVariable) + "=");
+        if (!replaced && !report) environment.push_back(variable);
     }
     environment.insert(environment.end(), std::begin(overrides), std::end(overrides));
     return environment;
@@ -66,29 +84,52 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
     return pointers;
 }
 
-// Spawns the program with its output thrown away and waits for it.
-RunResult Run(std::vector<std::string> arguments, std::vector<std::string>& environment) {
+// The time a child wrote to its end of the pipe, once it has exited; -1 when it wrote none.
+int64_t ReadFirstFrame(int reader) {
+    std::string text;
+    char buffer[64];
+    for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
+    int64_t nanoseconds = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), nanoseconds);
+    return error == std::errc() && end != text.data() && *end == '\n' ? nanoseconds : -1;
+}
+
+// Spawns the program with its output thrown away and a pipe for its first-frame report, and waits
+// for it.
+RunResult Run(std::vector<std::string> arguments, std::vector<std::string> environment) {
+    int report[2];
+    if (pipe(report) != 0) return {"no pipe for the first-frame report"};
+    fcntl(report[0], F_SETFD, FD_CLOEXEC);
+    environment.push_back(std::string(kFirstFrameVariable) + "=" + std::to_string(report[1]));
     std::vector<char*> argv = Pointers(arguments), envp = Pointers(environment);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-    RunResult result;
-    const auto start = std::chrono::steady_clock::now();
+    const int64_t start = MonotonicNanoseconds();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) return result;
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return result;
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const bool waited = spawned == 0 && wait4(pid, &status, 0, &usage) == pid;
+    const int64_t exited = MonotonicNanoseconds();
+    close(report[1]);
+    const int64_t presented = ReadFirstFrame(report[0]);
+    close(report[0]);
+    if (!waited) return {"it could not be started"};
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {"it failed"};
+    if (presented < start) return {"it reported no first frame"};
+    RunResult result;
+    result.seconds = double(exited - start) * 1e-9;
+    result.firstFrameSeconds = double(presented - start) * 1e-9;
     result.peakMiB = double(usage.ru_maxrss) / 1024.0; // KiB on Linux
-    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return result;
 }
 
-double Median(std::vector<double> values) {
+double Median(const std::vector<RunResult>& runs, double RunResult::*field) {
+    std::vector<double> values;
+    for (const RunResult& run : runs) values.push_back(run.*field);
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
@@ -104,29 +145,37 @@ void BM_ColdStartAgainstBareGles(benchmark::State& state) {
     std::filesystem::remove_all(ProgramCacheFolder(), ignored);
     Run(kBare, environment);
     Run(kFigurine, environment);
-    std::vector<double> figurineSeconds, bareSeconds, figurineMiB, bareMiB;
+    std::vector<RunResult> figurineRuns, bareRuns;
     for (auto _ : state) {
         const RunResult bare = Run(kBare, environment);
         if (emptyProgramCache) std::filesystem::remove_all(ProgramCacheFolder(), ignored);
         const RunResult figurine = Run(kFigurine, environment);
-        if (!bare.ok || !figurine.ok) {
-            state.SkipWithError(bare.ok ? "figurine failed" : "the bare SDL + GL ES program failed");
+        if (!bare.error.empty() || !figurine.error.empty()) {
+            const std::string error = bare.error.empty() ? "figurine: " + figurine.error
+                                                         : "the bare SDL + GL ES program: " + bare.error;
+            state.SkipWithError(error.c_str());
             std::filesystem::remove_all(ProgramCacheFolder(), ignored);
             return;
         }
         state.SetIterationTime(figurine.seconds);
-        figurineSeconds.push_back(figurine.seconds);
-        bareSeconds.push_back(bare.seconds);
-        figurineMiB.push_back(figurine.peakMiB);
-        bareMiB.push_back(bare.peakMiB);
+        figurineRuns.push_back(figurine);
+        bareRuns.push_back(bare);
     }
-    const double figurineMs = Median(figurineSeconds) * 1e3, bareMs = Median(bareSeconds) * 1e3;
+    const double figurineMs = Median(figurineRuns, &RunResult::seconds) * 1e3;
+    const double bareMs = Median(bareRuns, &RunResult::seconds) * 1e3;
+    const double figurineFirstMs = Median(figurineRuns, &RunResult::firstFrameSeconds) * 1e3;
+    const double bareFirstMs = Median(bareRuns, &RunResult::firstFrameSeconds) * 1e3;
+    const double figurineMiB = Median(figurineRuns, &RunResult::peakMiB);
+    const double bareMiB = Median(bareRuns, &RunResult::peakMiB);
     state.counters["figurine_ms"] = figurineMs;
     state.counters["bare_ms"] = bareMs;
     state.counters["time_ratio"] = figurineMs / bareMs;
-    state.counters["figurine_MiB"] = Median(figurineMiB);
-    state.counters["bare_MiB"] = Median(bareMiB);
-    state.counters["extra_MiB"] = Median(figurineMiB) - Median(bareMiB);
+    state.counters["figurine_first_ms"] = figurineFirstMs;
+    state.counters["bare_first_ms"] = bareFirstMs;
+    state.counters["first_frame_ratio"] = figurineFirstMs / bareFirstMs;
+    state.counters["figurine_MiB"] = figurineMiB;
+    state.counters["bare_MiB"] = bareMiB;
+    state.counters["extra_MiB"] = figurineMiB - bareMiB;
     std::filesystem::remove_all(ProgramCacheFolder(), ignored);
 }
 BENCHMARK(BM_ColdStartAgainstBareGles)

@@ -49,6 +49,7 @@ void Host::Fail(const std::string& message) {
 bool Host::Start() {
     Engine::Reset();
     Input::Reset();
+    m_firstFrame = FirstFrameReport::FromEnvironment();
     return OpenFiles() && OpenWindow() && LoadScene();
 }
 
@@ -138,6 +139,7 @@ void Host::Loop() {
         m_lastFrame = frame;
         TakeScreenshots(frame);
         m_window->Present();
+        m_firstFrame.Presented();
         m_recorder.Flush();
     }
 }

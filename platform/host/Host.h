@@ -7,13 +7,15 @@
 // frames. Before each frame it gathers that frame's events, live from SDL or from the input script,
 // records them when asked, and delivers them: input to the input state, focus and pause to
 // Application, sizes to Screen, time steps to Time; a quit ends the run before the frame. After the
-// frame it takes the screenshots asked for and presents the picture. At exit it tells the
+// frame it takes the screenshots asked for and presents the picture; after the first present it
+// reports the time to a watching process when asked (FirstFrameReport.h). At exit it tells the
 // application, writes the scene dump and closes the recording.
 //
 // When recording on the real clock, every frame's time step is fixed to the real time it took and
 // recorded too (FramePacer.h); the recording also starts with the screen size. So a replay of the
 // recording repeats the session's time steps, screen size and events exactly.
 #include "platform/host/CommandLine.h"
+#include "platform/host/FirstFrameReport.h"
 #include "platform/host/FramePacer.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
@@ -63,6 +65,7 @@ private:
     std::optional<InputScript> m_script;
     InputRecorder m_recorder;
     FramePacer m_pacer;
+    FirstFrameReport m_firstFrame;
     float m_step = 0;         // the fixed step in force (command line or script); 0 for the real clock
     float m_recordedStep = 0; // the last step written to the recording
     int64_t m_lastFrame = 0;  // the last frame run

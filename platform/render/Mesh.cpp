@@ -35,17 +35,25 @@ std::vector<int> QuadsToTriangles(const std::vector<int>& quads) {
     return triangles;
 }
 
-template <class T> void AppendBytes(std::vector<uint8_t>& out, const std::vector<T>& values) {
-    const size_t at = out.size();
-    out.resize(at + values.size() * sizeof(T));
-    if (!values.empty()) std::memcpy(out.data() + at, values.data(), values.size() * sizeof(T));
-}
-
+// One attribute's place in the vertex record and where its values come from.
 struct AttributeLayout {
     VertexAttribute attribute;
     int components;
-    size_t offset;
+    size_t offset;         // bytes into the record
+    const uint8_t* source; // `components` floats per vertex
 };
+
+// The vertex records: each vertex's attributes side by side, in the layout's order.
+std::vector<uint8_t> Interleave(const std::vector<AttributeLayout>& layout, size_t vertexCount,
+                                size_t stride) {
+    std::vector<uint8_t> records(vertexCount * stride);
+    for (const AttributeLayout& l : layout) {
+        const size_t size = size_t(l.components) * sizeof(float);
+        for (size_t v = 0; v < vertexCount; ++v)
+            std::memcpy(records.data() + v * stride + l.offset, l.source + v * size, size);
+    }
+    return records;
+}
 
 } // namespace
 
@@ -273,38 +281,46 @@ void Mesh::Upload() {
         m_generation = GraphicsContext::Generation();
     }
     const size_t n = m_vertices.size();
-    std::vector<uint8_t> bytes;
+    // One interleaved record per vertex. With a block per attribute the offsets depend on the vertex
+    // count, and some drivers compile a vertex fetch for every distinct set of offsets.
     std::vector<AttributeLayout> layout;
-    auto add = [&](VertexAttribute attribute, int components, const auto& values) {
+    size_t stride = 0;
+    auto add = [&](VertexAttribute attribute, const auto& values) {
+        constexpr size_t size = sizeof(values[0]); // a vector of floats
         if (values.empty() || values.size() != n) return;
-        layout.push_back({attribute, components, bytes.size()});
-        AppendBytes(bytes, values);
+        const auto* source = reinterpret_cast<const uint8_t*>(values.data());
+        layout.push_back({attribute, int(size / sizeof(float)), stride, source});
+        stride += size;
     };
-    add(VertexAttribute::Position, 3, m_vertices);
-    add(VertexAttribute::Normal, 3, m_normals);
-    add(VertexAttribute::Tangent, 4, m_tangents);
-    add(VertexAttribute::UV0, 2, m_uv0);
-    add(VertexAttribute::Color, 4, m_colors);
-    add(VertexAttribute::UV1, 2, m_uv1);
+    add(VertexAttribute::Position, m_vertices);
+    add(VertexAttribute::Normal, m_normals);
+    add(VertexAttribute::Tangent, m_tangents);
+    add(VertexAttribute::UV0, m_uv0);
+    add(VertexAttribute::Color, m_colors);
+    add(VertexAttribute::UV1, m_uv1);
+    std::vector<Vector4> boneIndices, boneWeights;
     if (m_boneWeights.size() == n && n > 0) {
-        std::vector<Vector4> indices(n), weights(n);
+        boneIndices.resize(n);
+        boneWeights.resize(n);
         for (size_t i = 0; i < n; ++i) {
             const BoneWeight& w = m_boneWeights[i];
-            indices[i] = {float(w.boneIndex0), float(w.boneIndex1), float(w.boneIndex2), float(w.boneIndex3)};
-            weights[i] = {w.weight0, w.weight1, w.weight2, w.weight3};
+            boneIndices[i] = {float(w.boneIndex0), float(w.boneIndex1), float(w.boneIndex2),
+                              float(w.boneIndex3)};
+            boneWeights[i] = {w.weight0, w.weight1, w.weight2, w.weight3};
         }
-        add(VertexAttribute::BoneIndices, 4, indices);
-        add(VertexAttribute::BoneWeights, 4, weights);
+        add(VertexAttribute::BoneIndices, boneIndices);
+        add(VertexAttribute::BoneWeights, boneWeights);
     }
+    const std::vector<uint8_t> records = Interleave(layout, n, stride);
 
     gl.BindVertexArray(m_vertexArray);
     gl.BindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-    gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes.size()), bytes.data(), GL_STATIC_DRAW);
+    gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(records.size()), records.data(), GL_STATIC_DRAW);
     m_attributes = 0;
     for (int a = 0; a < VertexAttributeCount; ++a) gl.DisableVertexAttribArray(GLuint(a));
     for (const AttributeLayout& l : layout) {
         gl.EnableVertexAttribArray(GLuint(l.attribute));
-        gl.VertexAttribPointer(GLuint(l.attribute), l.components, GL_FLOAT, GL_FALSE, 0,
+        gl.VertexAttribPointer(GLuint(l.attribute), l.components, GL_FLOAT, GL_FALSE, GLsizei(stride),
                                reinterpret_cast<const void*>(l.offset));
         m_attributes |= 1u << uint32_t(l.attribute);
     }

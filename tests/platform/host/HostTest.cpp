@@ -259,6 +259,25 @@ TEST_F(HostTest, ScreenshotsAreWrittenAfterTheirFrame) {
     }
 }
 
+// The time after the first present goes once to the descriptor FIGURINE_FIRST_FRAME_FD names,
+// however many frames follow.
+TEST_F(HostTest, FirstPresentIsReportedOnceToTheNamedDescriptor) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    setenv("FIGURINE_FIRST_FRAME_FD", std::to_string(fds[1]).c_str(), 1);
+    const int status = Run({"--frames", "3"});
+    unsetenv("FIGURINE_FIRST_FRAME_FD");
+    close(fds[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
+    close(fds[0]);
+    EXPECT_EQ(status, 0) << m_stderr;
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
+    EXPECT_GT(std::stoll(text), 0);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Failures
 
