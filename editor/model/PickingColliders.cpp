@@ -17,17 +17,6 @@
 namespace fig::editor {
 namespace {
 
-std::shared_ptr<const CollisionMesh> CollisionMeshOf(const Mesh& mesh) {
-    auto result = std::make_shared<CollisionMesh>();
-    result->name = mesh.Name();
-    result->readable = mesh.IsReadable();
-    result->positions = mesh.Vertices();
-    for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh)
-        for (int index : mesh.GetTriangles(subMesh))
-            result->triangles.push_back(index);
-    return result;
-}
-
 // A closed box, front sides outwards.
 std::shared_ptr<const CollisionMesh> BoxMesh(const Bounds& bounds) {
     auto result = std::make_shared<CollisionMesh>();
@@ -49,16 +38,25 @@ Collider* AddMeshCollider(SceneObject& target, std::shared_ptr<const CollisionMe
     return collider;
 }
 
+// The collider reads the render mesh itself and follows its changes.
+Collider* AddMeshCollider(SceneObject& target, Ref<Mesh> mesh) {
+    auto* collider = target.AddComponent<MeshCollider>();
+    if (!collider) return nullptr;
+    collider->SetConvex(false);
+    collider->SetSharedMesh(mesh);
+    return collider;
+}
+
 Collider* AddFromMeshFilter(ExposeToEditor& exposed, SceneObject& target) {
     const MeshFilter* filter = exposed.MeshFilter();
     if (!filter || !filter->SharedMesh()) return nullptr;
-    return AddMeshCollider(target, CollisionMeshOf(*filter->SharedMesh()));
+    return AddMeshCollider(target, filter->SharedMesh());
 }
 
 Collider* AddFromSkinnedMesh(ExposeToEditor& exposed, SceneObject& target) {
     const SkinnedMeshRenderer* renderer = exposed.SkinnedMeshRenderer();
     if (!renderer || !renderer->SharedMesh()) return nullptr;
-    return AddMeshCollider(target, CollisionMeshOf(*renderer->SharedMesh()));
+    return AddMeshCollider(target, renderer->SharedMesh());
 }
 
 Collider* AddFromSprite(ExposeToEditor& exposed, SceneObject& target) {

@@ -18,7 +18,8 @@ namespace {
 
 class PickingCollidersTest : public ::fig::test::EngineTest {
 protected:
-    enum class Expect { None, Mesh, Box };
+    // A mesh collider on the render mesh itself, or on a box built from the custom bounds.
+    enum class Expect { None, RenderMesh, BoxMesh };
 
     ExposeToEditor* Make(BoundsType type, bool withMesh, bool addColliders, bool rigidParent) {
         SceneObject* object = SceneObject::Create("O", false);
@@ -52,17 +53,16 @@ TEST_F(PickingCollidersTest, AddsByBoundsTypeAndRemovesOnlyItsOwn) {
         BoundsType type;
         bool withMesh, addColliders, rigidParent;
         Expect expect;
-        size_t triangleIndices;
     };
     const Case cases[] = {
-        {BoundsType::Any, true, true, false, Expect::Mesh, 3},
-        {BoundsType::Mesh, true, true, false, Expect::Mesh, 3},
-        {BoundsType::Mesh, false, true, false, Expect::None, 0},
-        {BoundsType::Custom, false, true, false, Expect::Mesh, 36},
-        {BoundsType::None, true, true, false, Expect::None, 0},
-        {BoundsType::RectTransform, true, true, false, Expect::None, 0},
-        {BoundsType::Any, true, false, false, Expect::None, 0},
-        {BoundsType::Any, true, true, true, Expect::None, 0},
+        {BoundsType::Any, true, true, false, Expect::RenderMesh},
+        {BoundsType::Mesh, true, true, false, Expect::RenderMesh},
+        {BoundsType::Mesh, false, true, false, Expect::None},
+        {BoundsType::Custom, false, true, false, Expect::BoxMesh},
+        {BoundsType::None, true, true, false, Expect::None},
+        {BoundsType::RectTransform, true, true, false, Expect::None},
+        {BoundsType::Any, true, false, false, Expect::None},
+        {BoundsType::Any, true, true, true, Expect::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(&c - cases));
@@ -72,11 +72,12 @@ TEST_F(PickingCollidersTest, AddsByBoundsTypeAndRemovesOnlyItsOwn) {
         AddPickingColliders(*exposed);
         auto* meshCollider = object->GetComponent<MeshCollider>();
         EXPECT_EQ(exposed->Colliders.size(), c.expect == Expect::None ? 0u : 1u);
-        EXPECT_EQ(meshCollider != nullptr, c.expect == Expect::Mesh);
-        EXPECT_EQ(object->GetComponents<MeshCollider>().size(), c.expect == Expect::Mesh ? 1u : 0u);
+        EXPECT_EQ(meshCollider != nullptr, c.expect != Expect::None);
+        EXPECT_EQ(object->GetComponents<MeshCollider>().size(), c.expect == Expect::None ? 0u : 1u);
         if (meshCollider) {
             EXPECT_FALSE(meshCollider->Convex());
-            EXPECT_EQ(meshCollider->GetMesh()->triangles.size(), c.triangleIndices);
+            if (c.expect == Expect::RenderMesh) EXPECT_EQ(meshCollider->SharedMesh().Get(), &mesh);
+            else EXPECT_EQ(meshCollider->GetMesh()->triangles.size(), 36u);
         }
         RemovePickingColliders(*exposed);
         EXPECT_EQ(object->GetComponent<MeshCollider>(), nullptr);
@@ -95,6 +96,23 @@ TEST_F(PickingCollidersTest, CustomBoxIsHitFromEverySide) {
         ASSERT_TRUE(Physics::Raycast(Ray(centre - direction * 5.0f, direction), hit));
         EXPECT_NEAR(hit.distance, 4.0f, 1e-4f);
     }
+}
+
+TEST_F(PickingCollidersTest, MeshColliderFollowsItsRenderMesh) {
+    ExposeToEditor* exposed = Make(BoundsType::Mesh, true, true, false);
+    AddPickingColliders(*exposed);
+    const auto hitAt = [](float x) {
+        RaycastHit hit;
+        const bool front = Physics::Raycast(Ray({x, 0.2f, -5}, {0, 0, 1}), hit);
+        const bool back = Physics::Raycast(Ray({x, 0.2f, 5}, {0, 0, -1}), hit);
+        return front || back;
+    };
+    EXPECT_TRUE(hitAt(0.2f));
+    EXPECT_FALSE(hitAt(3.2f));
+
+    mesh.SetVertices(std::vector<Vector3>{{3, 0, 0}, {3, 1, 0}, {4, 0, 0}});
+    EXPECT_FALSE(hitAt(0.2f));
+    EXPECT_TRUE(hitAt(3.2f));
 }
 
 } // namespace
