@@ -8,7 +8,7 @@
 #include "editor/model/RuntimeSelection.h"
 #include "editor/model/RuntimeTools.h"
 #include "editor/model/RuntimeUndo.h"
-#include "tests/editor/model/FakeInput.h"
+#include "tests/support/editor/FakeInput.h"
 #include "tests/support/editor/InertKuv.h"
 
 namespace fig::editor::test {

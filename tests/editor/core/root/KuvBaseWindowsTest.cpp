@@ -169,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"MiddleDown", [](FakeInput& i) { i.pointerDown[2] = true; }, false, {"B"}, "B", 1},
         FrameCase{"PrimaryUp", [](FakeInput& i) { i.pointerUp0 = true; }, false, {"B"}, "B", 1},
         FrameCase{"FirstWindowHitWins", [](FakeInput& i) { i.pointerDown[0] = true; }, false, {"A", "B"}, "A", 1},
-        FrameCase{"KeyOnlyForAnyKeyWindows", [](FakeInput& i) { i.anyKeyDown = true; }, false, {"B"}, "A", 1},
-        FrameCase{"KeyActivatesAnyKeyWindow", [](FakeInput& i) { i.anyKeyDown = true; }, true, {"B"}, "B", 1},
+        FrameCase{"KeyOnlyForAnyKeyWindows", [](FakeInput& i) { i.Press(KeyCode::A); }, false, {"B"}, "A", 1},
+        FrameCase{"KeyActivatesAnyKeyWindow", [](FakeInput& i) { i.Press(KeyCode::A); }, true, {"B"}, "B", 1},
         FrameCase{"ScrollStartActivatesAnyKeyWindow", [](FakeInput& i) { i.scroll = 0.2f; }, true, {"B"}, "B", 1},
         FrameCase{"ScrollStartSkipsOtherWindows", [](FakeInput& i) { i.scroll = -0.2f; }, false, {"B"}, "A", 1}),
     [](const auto& test) { return std::string(test.param.name); });
@@ -201,7 +201,7 @@ TEST_F(WindowsTest, KeyPressWhileAnInputFieldHasFocusIsIgnored) {
     auto* field = SceneObject::Create("Field")->AddComponent<InputField>();
     kuv->EventSystem()->SetSelectedObject(field->GetSceneObject());
 
-    input.anyKeyDown = true;
+    input.Press(KeyCode::A);
     Frames(1);
 
     EXPECT_TRUE(kuv->IsInputFieldActive());

@@ -14,30 +14,9 @@
 #include "platform/core/Value.h"
 #include "platform/ui/Canvas.h"
 #include "tests/platform/core/EngineFixture.h"
+#include "tests/support/editor/FakeInput.h"
 
 namespace fig::editor::test {
-
-// Input whose buttons, keys and scroll wheel the test sets for the next frame.
-class FakeInput : public IInput {
-public:
-    bool pointerDown[3] = {};
-    bool pointerUp0 = false;
-    bool anyKeyDown = false;
-    float scroll = 0.0f;
-
-    void Clear() { *this = FakeInput(); }
-
-    bool IsAnyKeyDown() const override { return anyKeyDown; }
-    bool IsAnyKey() const override { return anyKeyDown; }
-    float GetAxis(InputAxis axis) const override { return axis == InputAxis::Z ? scroll : 0.0f; }
-    bool GetKeyDown(KeyCode) const override { return false; }
-    bool GetKeyUp(KeyCode) const override { return false; }
-    bool GetKey(KeyCode) const override { return false; }
-    bool GetPointerDown(int button) const override { return button >= 0 && button < 3 && pointerDown[button]; }
-    bool GetPointerUp(int button) const override { return button == 0 && pointerUp0; }
-    bool GetPointer(int) const override { return false; }
-    Vector3 GetPointerXY(int) const override { return {}; }
-};
 
 // Reports the given objects as the UI hits, in order, and counts its raycasts.
 class FakeRaycaster : public IUIRaycaster {

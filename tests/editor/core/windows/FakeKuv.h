@@ -7,7 +7,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "tests/editor/core/windows/FakeInput.h"
+#include "tests/support/editor/FakeInput.h"
 #include "tests/support/editor/InertKuv.h"
 
 namespace fig::editor::test {

@@ -1,6 +1,6 @@
 #pragma once
-// An editor input for the scene-model tests: keys are held or pressed this frame as the test says;
-// pointers and axes are idle.
+// An editor input that the test drives: keys held or pressed this frame, pointer buttons going down
+// or up, the scroll wheel and the position of pointer 0. Everything else is idle.
 #include <set>
 
 #include "editor/core/IInput.h"
@@ -9,6 +9,11 @@ namespace fig::editor::test {
 
 class FakeInput : public IInput {
 public:
+    Vector3 pointer; // pointer 0; other pointers sit at the origin
+    bool pointerDown[3] = {};
+    bool pointerUp0 = false;
+    float scroll = 0.0f;
+
     // Held keys; Press also makes the key go down this frame (until Release or NextFrame).
     void Hold(KeyCode key) { m_held.insert(key); }
     void Press(KeyCode key) {
@@ -23,14 +28,14 @@ public:
 
     bool IsAnyKeyDown() const override { return !m_down.empty(); }
     bool IsAnyKey() const override { return !m_held.empty(); }
-    float GetAxis(InputAxis) const override { return 0; }
+    float GetAxis(InputAxis axis) const override { return axis == InputAxis::Z ? scroll : 0.0f; }
     bool GetKeyDown(KeyCode key) const override { return m_down.contains(key); }
     bool GetKeyUp(KeyCode) const override { return false; }
     bool GetKey(KeyCode key) const override { return m_held.contains(key); }
-    bool GetPointerDown(int) const override { return false; }
-    bool GetPointerUp(int) const override { return false; }
+    bool GetPointerDown(int button) const override { return button >= 0 && button < 3 && pointerDown[button]; }
+    bool GetPointerUp(int button) const override { return button == 0 && pointerUp0; }
     bool GetPointer(int) const override { return false; }
-    Vector3 GetPointerXY(int) const override { return {}; }
+    Vector3 GetPointerXY(int index) const override { return index == 0 ? pointer : Vector3(); }
 
 private:
     std::set<KeyCode> m_held;
