@@ -49,8 +49,8 @@ GraphicRaycaster* BuildCanvas(int panels, int perPanel) {
     return raycaster;
 }
 
-void BM_RaycastOver500Graphics(benchmark::State& state) {
-    GraphicRaycaster* raycaster = BuildCanvas(50, 10);
+// Raycasts at one point of the canvas for the whole run, then clears the scene.
+void MeasureRaycasts(benchmark::State& state, GraphicRaycaster* raycaster) {
     std::vector<RaycastResult> results;
     results.reserve(64);
     for (auto _ : state) {
@@ -60,6 +60,11 @@ void BM_RaycastOver500Graphics(benchmark::State& state) {
     }
     state.counters["hits"] = double(results.size());
     Engine::Reset();
+}
+
+void BM_RaycastOver500Graphics(benchmark::State& state) {
+    GraphicRaycaster* raycaster = BuildCanvas(50, 10);
+    MeasureRaycasts(state, raycaster);
 }
 BENCHMARK(BM_RaycastOver500Graphics);
 
@@ -76,15 +81,7 @@ void BM_RaycastOver500GraphicsWithBlocking(benchmark::State& state) {
         box->AddComponent<BoxCollider>();
     }
     Canvas::ForceUpdateCanvases();
-    std::vector<RaycastResult> results;
-    results.reserve(64);
-    for (auto _ : state) {
-        results.clear();
-        raycaster->Raycast({315, 315}, results);
-        benchmark::DoNotOptimize(results.data());
-    }
-    state.counters["hits"] = double(results.size());
-    Engine::Reset();
+    MeasureRaycasts(state, raycaster);
 }
 BENCHMARK(BM_RaycastOver500GraphicsWithBlocking);
 
