@@ -139,7 +139,7 @@ void KuvBase::CreateEventSystemObject() {
     SceneObject* object = SceneObject::Create("EventSystem", false);
     object->GetTransform()->SetParent(GetTransform(), false);
     m_eventSystem = object->AddComponent<fig::EventSystem>();
-    object->AddComponent<KuvStandaloneInputModule>()->UseMouse = false;
+    object->AddComponent<KuvStandaloneInputModule>()->SetUseMouse(false);
     object->SetActive(true);
 }
 
@@ -220,7 +220,7 @@ void KuvBase::StretchOverParent(Transform* transform) {
 fig::EventSystem* KuvBase::FindOrAddEventSystem(SceneObject* editor) {
     if (auto* found = editor->GetScene()->FindObjectOfType<fig::EventSystem>()) return found;
     auto* eventSystem = editor->AddComponent<fig::EventSystem>();
-    editor->AddComponent<KuvStandaloneInputModule>()->UseMouse = false;
+    editor->AddComponent<KuvStandaloneInputModule>()->SetUseMouse(false);
     return eventSystem;
 }
 

@@ -7,7 +7,7 @@
 namespace fig::editor {
 
 FIG_DEFINE_TYPE(KuvStandaloneInputModule, t) {
-    t.Priority(-100).Field("UseMouse", &KuvStandaloneInputModule::UseMouse);
+    t.Priority(-100);
 }
 
 namespace {
@@ -27,10 +27,8 @@ void KuvStandaloneInputModule::OnDestroy() {
 
 void KuvStandaloneInputModule::Process() {
     m_updated();
-    // The field is what scenes and the toolkit set; the base module reads its own flag.
-    SetUseMouse(UseMouse);
     StandaloneInputModule::Process();
-    if (Input::TouchCount() == 0 && !UseMouse && Input::GetMouseButtonDown(0))
+    if (Input::TouchCount() == 0 && !UseMouse() && Input::GetMouseButtonDown(0))
         Log::Warning(kTouchOnlyWarning);
 }
 

@@ -13,10 +13,6 @@ class KuvStandaloneInputModule : public StandaloneInputModule, public IKuvInputM
 public:
     KuvStandaloneInputModule() = default;
 
-    // Hides the base module's UseMouse(); Process hands it to the base every frame, so it may be set
-    // at any time.
-    bool UseMouse = true;
-
     KuvEvent<>& Updated() override { return m_updated; }
 
     void Awake() override;

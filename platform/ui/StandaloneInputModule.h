@@ -5,7 +5,6 @@
 // the object that took the down; a pointer that moves PixelDragThreshold pixels from its down
 // begins a drag (which takes the click away); a canceled touch does not click; the wheel scrolls.
 // Down, up, click, drag and scroll go to the nearest object on or above the hit that handles them.
-// Derived modules (the editor's) may override UseMouse.
 //
 // Before the pointers, the selected object gets the navigation events of the frame, each only when
 // no earlier one was used: the update event every frame, then (if the event system sends navigation
@@ -25,7 +24,7 @@ class StandaloneInputModule : public BaseInputModule {
 public:
     StandaloneInputModule() = default;
 
-    virtual bool UseMouse() const { return m_useMouse; }
+    bool UseMouse() const { return m_useMouse; }
     void SetUseMouse(bool use) { m_useMouse = use; }
 
     // How far (0 to 1) an axis must be pushed to move.

@@ -81,7 +81,7 @@ TEST_F(KuvStandaloneInputModuleNavigationTest, TheUpdateEventComesFirstEveryFram
 }
 
 TEST_F(KuvStandaloneInputModuleNavigationTest, ArrowsAndReturnNavigateAndClickWithTheMouseOff) {
-    module->UseMouse = false;
+    module->SetUseMouse(false);
     a->Select();
     Press(KeyCode::RightArrow);
     EXPECT_EQ(eventSystem->CurrentSelectedObject(), b->GetSceneObject());

@@ -2,6 +2,8 @@
 // reaches nothing), the Updated event, and its place in the service container.
 #include "editor/core/KuvStandaloneInputModule.h"
 
+#include <algorithm>
+
 #include "platform/core/Destroy.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/EventSystem.h"
@@ -50,7 +52,7 @@ TEST_F(KuvStandaloneInputModuleTest, MouseClicksReachTheUIWhenTheMouseIsOn) {
 }
 
 TEST_F(KuvStandaloneInputModuleTest, WithoutMouseAClickWarnsOnceAndReachesNothing) {
-    module->UseMouse = false;
+    module->SetUseMouse(false);
     Frame({MouseTo(50, 50), Button(InputEventKind::MouseDown, 0)});
     Frames(3); // held
     Frame({Button(InputEventKind::MouseUp, 0)});
@@ -62,7 +64,7 @@ TEST_F(KuvStandaloneInputModuleTest, WithoutMouseAClickWarnsOnceAndReachesNothin
 }
 
 TEST_F(KuvStandaloneInputModuleTest, WithoutMouseTouchesStillWorkAndDoNotWarn) {
-    module->UseMouse = false;
+    module->SetUseMouse(false);
     TapAt(0, 250, 50); // the first finger also presses the simulated mouse button
     EXPECT_EQ(b->clicks, 1);
     EXPECT_TRUE(log.empty());
@@ -96,8 +98,11 @@ TEST_F(KuvStandaloneInputModuleTest, IsTheFallbackInputModuleUntilDestroyed) {
 TEST_F(KuvStandaloneInputModuleTest, SceneFilesSetTheEditorsMouseSwitch) {
     const FieldInfo* field = module->Type().FindField("UseMouse");
     ASSERT_NE(field, nullptr);
+    // One switch only: a saved scene must not carry the key twice.
+    const auto& fields = module->Type().Fields();
+    EXPECT_EQ(std::count_if(fields.begin(), fields.end(), [](const FieldInfo* f) { return f->name == "UseMouse"; }), 1);
     field->set(*module, Value(false));
-    EXPECT_FALSE(module->UseMouse);
+    EXPECT_FALSE(module->UseMouse());
     ClickAt(50, 50);
     EXPECT_EQ(a->clicks, 0);
 }

@@ -100,7 +100,7 @@ TEST_F(CreationTest, StartStepAddsBaseInputEventSystemAndObjectRegistryOnce) {
     EXPECT_EQ(kuv->EventSystem()->GetSceneObject()->Name(), "EventSystem");
     auto* module = kuv->EventSystem()->GetComponent<KuvStandaloneInputModule>();
     ASSERT_NE(module, nullptr);
-    EXPECT_FALSE(module->UseMouse);
+    EXPECT_FALSE(module->UseMouse());
     EXPECT_EQ(kuv->Object(), editor->GetComponent<RuntimeObjects>());
     EXPECT_EQ(kuv->Input(), &input);
 }
