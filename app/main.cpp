@@ -2,19 +2,13 @@
 #include "platform/host/CommandLine.h"
 #include "platform/host/Host.h"
 
+#include "platform/core/AddressSanitizer.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define FIG_LEAK_CHECKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define FIG_LEAK_CHECKS 1
-#endif
-#endif
-
-#if defined(FIG_LEAK_CHECKS)
+#if defined(FIG_ADDRESS_SANITIZER)
 // Leaks of system libraries that the program cannot free: D-Bus (X11 sessions) and fontconfig's
 // caches.
 extern "C" const char* __lsan_default_suppressions() {

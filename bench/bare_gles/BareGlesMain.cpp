@@ -1,7 +1,8 @@
 // The floor for the startup benchmark: the least a program does to show a first frame with SDL and
-// OpenGL ES 3.0 offscreen, as figurine does: start SDL video, open a 540x960 window, make the
-// context, clear, present, shut down. Like figurine, it reports the moment after its first present
-// to the descriptor FIGURINE_FIRST_FRAME_FD names (platform/host/FirstFrameReport.h).
+// OpenGL ES 3.0 offscreen, as figurine does: start SDL video, open a 540x960 window with the same
+// attributes (RGBA8, no depth or stencil), make the context, clear, present, shut down. Like
+// figurine, it reports the moment after its first present to the descriptor
+// FIGURINE_FIRST_FRAME_FD names (platform/host/FirstFrameReport.h).
 #include <SDL.h>
 #include <GLES3/gl3.h>
 
@@ -22,8 +23,8 @@ void SetContextAttributes() {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
@@ -67,7 +68,7 @@ int main() {
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) return Fail("SDL_GL_CreateContext");
     glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
     ReportFirstFrame(MonotonicNanoseconds());
     SDL_GL_DeleteContext(context);

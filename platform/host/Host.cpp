@@ -47,6 +47,7 @@ void Host::Fail(const std::string& message) {
 // Start and end
 
 bool Host::Start() {
+    m_heap.Reserve(StartupHeap::ForScreen(m_options.width, m_options.height));
     Engine::Reset();
     Input::Reset();
     m_firstFrame = FirstFrameReport::FromEnvironment();
@@ -112,6 +113,7 @@ void Host::Finish() {
 
 // Scene objects and resources go while the GL context still exists.
 void Host::Stop() {
+    m_heap.Release();
     Engine::Reset();
     Resources::UnloadAll();
     Input::Reset();
@@ -140,6 +142,7 @@ void Host::Loop() {
         TakeScreenshots(frame);
         m_window->Present();
         m_firstFrame.Presented();
+        m_heap.Release();
         m_recorder.Flush();
     }
 }

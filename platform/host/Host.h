@@ -4,7 +4,7 @@
 //   return Host(options).Run();
 //
 // It opens the window (or an offscreen one), makes the GL context, loads the scene, then runs
-// frames. Before each frame it gathers that frame's events, live from SDL or from the input script,
+// frames; until the first present, start-up allocates on huge pages (StartupHeap.h). Before each frame it gathers that frame's events, live from SDL or from the input script,
 // records them when asked, and delivers them: input to the input state, focus and pause to
 // Application, sizes to Screen, time steps to Time; a quit ends the run before the frame. After the
 // frame it takes the screenshots asked for and presents the picture; after the first present it
@@ -17,6 +17,7 @@
 #include "platform/host/CommandLine.h"
 #include "platform/host/FirstFrameReport.h"
 #include "platform/host/FramePacer.h"
+#include "platform/host/StartupHeap.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/SdlInputSource.h"
@@ -66,6 +67,7 @@ private:
     InputRecorder m_recorder;
     FramePacer m_pacer;
     FirstFrameReport m_firstFrame;
+    StartupHeap m_heap; // from the start to the first present
     float m_step = 0;         // the fixed step in force (command line or script); 0 for the real clock
     float m_recordedStep = 0; // the last step written to the recording
     int64_t m_lastFrame = 0;  // the last frame run

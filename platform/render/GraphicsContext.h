@@ -25,7 +25,8 @@ struct DrawableSize {
 
 class GraphicsContext {
 public:
-    // GL ES 3.0 context, RGBA8 colour, 24-bit depth, 8-bit stencil, double buffered. Call before
+    // GL ES 3.0 context, RGBA8 colour, double buffered, no depth or stencil: the window only takes
+    // the finished picture, copied from the screen target, which has its own. Call before
     // SDL_CreateWindow.
     static void PrepareWindowAttributes();
     // A context made current on the window, or null with `error` saying why.

@@ -1,14 +1,8 @@
 #include "platform/render/GraphicsDriverPin.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define FIG_PIN_DRIVERS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define FIG_PIN_DRIVERS 1
-#endif
-#endif
+#include "platform/core/AddressSanitizer.h"
 
-#if defined(FIG_PIN_DRIVERS)
+#if defined(FIG_ADDRESS_SANITIZER)
 #include <cstdlib>
 #include <dlfcn.h>
 #include <string>
@@ -16,7 +10,7 @@
 
 namespace fig {
 
-#if defined(FIG_PIN_DRIVERS)
+#if defined(FIG_ADDRESS_SANITIZER)
 
 void PinGraphicsDrivers() {
     static const bool pinned = [] {
