@@ -20,13 +20,9 @@ void DragDropTarget::OnPointerExit(PointerEventData& data) {
 
 void DragDropTarget::Awake() {
     m_editor = IOC::Resolve<IKuv>();
-    if (!m_editor) {
+    if (!m_editor.Get()) {
         Log::Error("Kuv is null");
         return;
-    }
-    if (auto* object = dynamic_cast<Object*>(m_editor)) {
-        m_editorObject = Ref<Object>(object);
-        m_editorIsObject = true;
     }
     AwakeOverride();
 }
@@ -36,7 +32,7 @@ void DragDropTarget::OnDestroy() {
 }
 
 IKuv* DragDropTarget::Editor() const {
-    return m_editorIsObject && !m_editorObject ? nullptr : m_editor;
+    return m_editor.Get();
 }
 
 } // namespace fig::editor

@@ -5,8 +5,8 @@
 // are empty here: targets that accept drops override them.
 #include <vector>
 
+#include "editor/core/ServiceLink.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
 #include "platform/ui/EventHandlers.h"
 
 namespace fig::editor {
@@ -43,10 +43,7 @@ protected:
     virtual void OnPointerExitOverride(PointerEventData& /*data*/) {}
 
 private:
-    IKuv* m_editor = nullptr;
-    // Set when the editor root is an engine object, so that a root destroyed first reads as null.
-    Ref<Object> m_editorObject;
-    bool m_editorIsObject = false;
+    ServiceLink<IKuv> m_editor;
     bool m_isPointerOver = false;
 };
 

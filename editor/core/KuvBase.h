@@ -16,6 +16,7 @@
 #include "editor/core/CursorHelper.h"
 #include "editor/core/DisabledInput.h"
 #include "editor/core/IKuv.h"
+#include "editor/core/ServiceLink.h"
 #include "editor/model/RuntimeTools.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
@@ -140,20 +141,6 @@ public:
     void OnApplicationQuit() override;
 
 private:
-    // An interface service that may be an engine object: reads as null once that object died.
-    template <class T> class ServiceLink {
-    public:
-        ServiceLink() = default;
-        ServiceLink(T* service)
-            : m_service(service), m_object(dynamic_cast<fig::Object*>(service)), m_isObject(bool(m_object)) {}
-        T* Get() const { return m_isObject && !m_object ? nullptr : m_service; }
-
-    private:
-        T* m_service = nullptr;
-        Ref<fig::Object> m_object;
-        bool m_isObject = false;
-    };
-
     static IKuv* CreateOnDemand();
 
     void CreateHierarchyRoot();

@@ -51,13 +51,10 @@ void KuvComponent::OnDestroy() {
 
 void KuvComponent::ResolveEditor() {
     m_editor = IOC::Resolve<IKuv>();
-    auto* object = dynamic_cast<Object*>(m_editor);
-    m_editorObject = Ref<Object>(object);
-    m_editorIsObject = object != nullptr;
 }
 
 IKuv* KuvComponent::Editor() const {
-    return m_editorIsObject && !m_editorObject ? nullptr : m_editor;
+    return m_editor.Get();
 }
 
 RuntimeWindow* KuvComponent::Window() const {

@@ -3,6 +3,7 @@
 // the selection component, the scene gizmo, the grid). It finds the editor root and its window on
 // creation and turns changes of the active window into activation callbacks. The window is fixed
 // from the start step on.
+#include "editor/core/ServiceLink.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -47,10 +48,7 @@ private:
     void OnActiveWindowChanging(RuntimeWindow* activatedWindow);
     void OnActiveWindowChanged(RuntimeWindow* deactivatedWindow);
 
-    IKuv* m_editor = nullptr;
-    // Set when the editor root is an engine object, so that a root destroyed first reads as null.
-    Ref<Object> m_editorObject;
-    bool m_editorIsObject = false;
+    ServiceLink<IKuv> m_editor;
     Ref<RuntimeWindow> m_window;
     bool m_isStarted = false;
     EventToken m_activeWindowChanging;

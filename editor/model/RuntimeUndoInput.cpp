@@ -17,10 +17,7 @@ FIG_DEFINE_TYPE(RuntimeUndoInput, t) {
 
 void RuntimeUndoInput::Awake() {
     m_kuv = IOC::Resolve<IKuv>();
-    auto* object = dynamic_cast<Object*>(m_kuv);
-    m_kuvObject = Ref<Object>(object);
-    m_kuvIsObject = object != nullptr;
-    if (!m_kuv) Log::Error("m_kuv is null");
+    if (!m_kuv.Get()) Log::Error("m_kuv is null");
     m_instance = this;
 }
 
@@ -47,7 +44,7 @@ bool RuntimeUndoInput::RedoAction() {
 }
 
 IKuv* RuntimeUndoInput::Editor() const {
-    return m_kuvIsObject && !m_kuvObject ? nullptr : m_kuv;
+    return m_kuv.Get();
 }
 
 bool RuntimeUndoInput::Shortcut(KeyCode key) const {

@@ -2,8 +2,8 @@
 // RuntimeUndoInput: the keyboard shortcuts of the undo service. Each frame the modifier held with the
 // undo key going down undoes one step, with the redo key redoes one; keys are read through the
 // editor's input in force, so that they do nothing while that input is disabled.
+#include "editor/core/ServiceLink.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
 #include "platform/input/KeyCode.h"
 
 namespace fig::editor {
@@ -36,10 +36,7 @@ private:
     bool Shortcut(KeyCode key) const;
 
     static inline RuntimeUndoInput* m_instance = nullptr;
-    IKuv* m_kuv = nullptr;
-    // Set when the editor root is an engine object, so that its end is noticed.
-    Ref<Object> m_kuvObject;
-    bool m_kuvIsObject = false;
+    ServiceLink<IKuv> m_kuv;
 };
 
 } // namespace fig::editor
