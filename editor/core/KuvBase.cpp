@@ -15,6 +15,7 @@
 #include "editor/core/RuntimeCameraWindow.h"
 #include "editor/model/DisabledUndo.h"
 #include "editor/model/ExposeToEditor.h"
+#include "editor/model/IRuntimeUndo.h"
 #include "editor/model/RuntimeObjects.h"
 #include "editor/model/RuntimeSelection.h"
 #include "editor/model/RuntimeUndo.h"
@@ -138,9 +139,14 @@ void KuvBase::Start() {
 void KuvBase::CreateEventSystemObject() {
     SceneObject* object = SceneObject::Create("EventSystem", false);
     object->GetTransform()->SetParent(GetTransform(), false);
-    m_eventSystem = object->AddComponent<fig::EventSystem>();
-    object->AddComponent<KuvStandaloneInputModule>()->SetUseMouse(false);
+    m_eventSystem = AddEventSystem(object);
     object->SetActive(true);
+}
+
+fig::EventSystem* KuvBase::AddEventSystem(SceneObject* object) {
+    auto* eventSystem = object->AddComponent<fig::EventSystem>();
+    object->AddComponent<KuvStandaloneInputModule>()->SetUseMouse(false);
+    return eventSystem;
 }
 
 void KuvBase::OnDisable() {
@@ -219,9 +225,7 @@ void KuvBase::StretchOverParent(Transform* transform) {
 
 fig::EventSystem* KuvBase::FindOrAddEventSystem(SceneObject* editor) {
     if (auto* found = editor->GetScene()->FindObjectOfType<fig::EventSystem>()) return found;
-    auto* eventSystem = editor->AddComponent<fig::EventSystem>();
-    editor->AddComponent<KuvStandaloneInputModule>()->SetUseMouse(false);
-    return eventSystem;
+    return AddEventSystem(editor);
 }
 
 // ---- Services --------------------------------------------------------------------------------------
@@ -509,12 +513,11 @@ std::vector<Ref<ExposeToEditor>> KuvBase::ExposedBySiblingIndex(const std::vecto
 
 void KuvBase::RegisterCreatedObjects(const std::vector<SceneObject*>& objects, bool select) {
     const std::vector<Ref<ExposeToEditor>> exposed = ExposedBySiblingIndex(objects, &AnyExposed);
-    const bool beginsRecord = !m_undo->IsRecording();
-    if (beginsRecord) m_undo->BeginRecord();
-    if (!exposed.empty()) m_undo->RegisterCreatedObjects(exposed);
-    else Log::Warning("Created objects must have an ExposeToEditor component to be registered");
-    if (select) m_selection->SetObjects(ToObjectArray(objects));
-    if (beginsRecord) m_undo->EndRecord();
+    RecordAsOne(*m_undo, [&] {
+        if (!exposed.empty()) m_undo->RegisterCreatedObjects(exposed);
+        else Log::Warning("Created objects must have an ExposeToEditor component to be registered");
+        if (select) m_selection->SetObjects(ToObjectArray(objects));
+    });
     m_objectsRegistered(objects);
 }
 
@@ -528,12 +531,11 @@ void KuvBase::Duplicate(const std::vector<SceneObject*>& objects) {
     }
     if (!copies.empty()) {
         // Copies without an ExposeToEditor are selected but have no undo record of their own.
-        const bool beginsRecord = !m_undo->IsRecording();
-        if (beginsRecord) m_undo->BeginRecord();
-        const std::vector<Ref<ExposeToEditor>> exposed = ExposedBySiblingIndex(copies, &AnyExposed);
-        if (!exposed.empty()) m_undo->RegisterCreatedObjects(exposed);
-        m_selection->SetObjects(ToObjectArray(copies));
-        if (beginsRecord) m_undo->EndRecord();
+        RecordAsOne(*m_undo, [&] {
+            const std::vector<Ref<ExposeToEditor>> exposed = ExposedBySiblingIndex(copies, &AnyExposed);
+            if (!exposed.empty()) m_undo->RegisterCreatedObjects(exposed);
+            m_selection->SetObjects(ToObjectArray(copies));
+        });
     }
     m_objectsDuplicated(objects);
 }
@@ -553,11 +555,10 @@ void KuvBase::Delete(const std::vector<SceneObject*>& objects) {
     // An undo service without history destroys the objects at once: listeners hear only the
     // objects that still exist.
     const std::vector<Ref<SceneObject>> held(objects.begin(), objects.end());
-    const bool beginsRecord = !m_undo->IsRecording();
-    if (beginsRecord) m_undo->BeginRecord();
-    DeselectDeleted(exposed);
-    m_undo->DestroyObjects(exposed);
-    if (beginsRecord) m_undo->EndRecord();
+    RecordAsOne(*m_undo, [&] {
+        DeselectDeleted(exposed);
+        m_undo->DestroyObjects(exposed);
+    });
     m_objectsDeleted(Alive(held));
 }
 

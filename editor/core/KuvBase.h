@@ -152,6 +152,8 @@ private:
     void ResetDragDrop();
 
     void CreateEventSystemObject();
+    // An event system with the editor's input module (mouse off) on `object`.
+    static fig::EventSystem* AddEventSystem(SceneObject* object);
     static RuntimeCameraWindow* AddSceneWindow(SceneObject* ui);
     static fig::EventSystem* FindOrAddEventSystem(SceneObject* editor);
     static void StretchOverParent(Transform* transform);

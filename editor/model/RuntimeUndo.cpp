@@ -502,12 +502,11 @@ void RuntimeUndo::AddComponent(ExposeToEditor* obj, const TypeInfo& type) {
 
 void RuntimeUndo::AddComponentWithRequirements(ExposeToEditor* obj, const TypeInfo& type) {
     if (!CanRecord() || !obj) return;
-    const bool ownGroup = !IsRecording();
-    if (ownGroup) BeginRecord();
-    for (const TypeInfo* required : type.RequiredComponents())
-        if (!obj->GetSceneObject()->GetComponent(*required)) AddComponent(obj, *required);
-    AddComponent(obj, type);
-    if (ownGroup) EndRecord();
+    RecordAsOne(*this, [&] {
+        for (const TypeInfo* required : type.RequiredComponents())
+            if (!obj->GetSceneObject()->GetComponent(*required)) AddComponent(obj, *required);
+        AddComponent(obj, type);
+    });
 }
 
 void RuntimeUndo::DestroyComponent(Component* component, const std::vector<const FieldInfo*>& memberInfo) {
