@@ -3,6 +3,7 @@
 #include "platform/host/FirstFrameReport.h"
 
 #include "platform/core/Log.h"
+#include "tests/support/LogCapture.h"
 
 #include <cerrno>
 #include <csignal>
@@ -50,19 +51,9 @@ struct Pipe {
 
 class FirstFrameReportTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        m_token = Log::MessageReceived().Add([this](LogType type, const std::string& text) {
-            if (type == LogType::Warning) m_warnings.push_back(text);
-        });
-    }
-    void TearDown() override {
-        Log::MessageReceived().Remove(m_token);
-        Log::SetEcho(true);
-    }
+    std::vector<std::string> Warnings() const { return m_log.Of(LogType::Warning); }
 
-    std::vector<std::string> m_warnings;
-    EventToken m_token;
+    test::LogCapture m_log;
 };
 
 TEST_F(FirstFrameReportTest, FirstPresentWritesTheMonotonicTimeOnce) {
@@ -79,13 +70,13 @@ TEST_F(FirstFrameReportTest, FirstPresentWritesTheMonotonicTimeOnce) {
     const int64_t reported = std::stoll(text);
     EXPECT_GE(reported, before);
     EXPECT_LE(reported, after);
-    EXPECT_TRUE(m_warnings.empty());
+    EXPECT_TRUE(Warnings().empty());
 }
 
 TEST_F(FirstFrameReportTest, UnsetVariableReportsNothing) {
     FirstFrameReport::FromValue(nullptr).Presented();
     FirstFrameReport().Presented();
-    EXPECT_TRUE(m_warnings.empty());
+    EXPECT_TRUE(Warnings().empty());
 }
 
 TEST_F(FirstFrameReportTest, BadValuesAreIgnoredWithAWarningNamingTheVariable) {
@@ -109,14 +100,14 @@ TEST_F(FirstFrameReportTest, BadValuesAreIgnoredWithAWarningNamingTheVariable) {
         {readEnd, "not open for writing"},
     };
     for (const auto& c : cases) {
-        m_warnings.clear();
+        m_log.Clear();
         FirstFrameReport report = FirstFrameReport::FromValue(c.value.c_str());
-        ASSERT_EQ(m_warnings.size(), 1u) << "'" << c.value << "'";
-        EXPECT_NE(m_warnings[0].find("FIGURINE_FIRST_FRAME_FD='" + c.value + "'"), std::string::npos)
-            << m_warnings[0];
-        EXPECT_NE(m_warnings[0].find(c.why), std::string::npos) << m_warnings[0];
+        const std::vector<std::string> warnings = Warnings();
+        ASSERT_EQ(warnings.size(), 1u) << "'" << c.value << "'";
+        EXPECT_NE(warnings[0].find("FIGURINE_FIRST_FRAME_FD='" + c.value + "'"), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(c.why), std::string::npos) << warnings[0];
         report.Presented();
-        EXPECT_EQ(m_warnings.size(), 1u) << "'" << c.value << "'";
+        EXPECT_EQ(Warnings().size(), 1u) << "'" << c.value << "'";
     }
     EXPECT_EQ(readOnly.Read(), "");
 }
@@ -127,9 +118,10 @@ TEST_F(FirstFrameReportTest, ReaderThatHasGoneIsAWarningNotAnEnd) {
     FirstFrameReport report = FirstFrameReport::FromValue(std::to_string(pipe.fds[1]).c_str());
     pipe.CloseReader();
     report.Presented();
-    ASSERT_EQ(m_warnings.size(), 1u);
-    EXPECT_NE(m_warnings[0].find("FIGURINE_FIRST_FRAME_FD"), std::string::npos) << m_warnings[0];
-    EXPECT_NE(m_warnings[0].find(std::strerror(EPIPE)), std::string::npos) << m_warnings[0];
+    const std::vector<std::string> warnings = Warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("FIGURINE_FIRST_FRAME_FD"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(std::strerror(EPIPE)), std::string::npos) << warnings[0];
     sigset_t pending;
     sigpending(&pending);
     EXPECT_FALSE(sigismember(&pending, SIGPIPE)); // nothing left to strike later

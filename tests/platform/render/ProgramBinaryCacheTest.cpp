@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/ProgramBinaryCache.h"
 #include "platform/render/ProgramBinaryFile.h"
+#include "tests/support/LogCapture.h"
 
 namespace fig::test {
 namespace {
@@ -84,16 +85,8 @@ protected:
     void SetUp() override {
         fs::create_directories(m_folder);
         m_cache.SetFolder(m_folder);
-        Log::SetEcho(false);
-        m_token = Log::MessageReceived().Add([this](LogType type, const std::string& text) {
-            if (type == LogType::Warning) m_warnings.push_back(text);
-        });
     }
-    void TearDown() override {
-        Log::MessageReceived().Remove(m_token);
-        Log::SetEcho(true);
-        fs::remove_all(m_folder);
-    }
+    void TearDown() override { fs::remove_all(m_folder); }
 
     void WriteRaw(const fs::path& file, const std::vector<uint8_t>& bytes) {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -102,8 +95,7 @@ protected:
 
     fs::path m_folder = fs::temp_directory_path() / ("fig_program_cache_" + std::to_string(::getpid()));
     ProgramBinaryCache m_cache;
-    std::vector<std::string> m_warnings;
-    EventToken m_token;
+    LogCapture m_log;
 };
 
 TEST_F(ProgramBinaryCacheTest, KeysTellDriversAndStageSourcesApart) {
@@ -122,7 +114,7 @@ TEST_F(ProgramBinaryCacheTest, WrittenFileReadsBackAndAMissingOneIsSilent) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->binary, sample.binary);
     EXPECT_EQ(read->format, sample.format);
-    EXPECT_TRUE(m_warnings.empty());
+    EXPECT_TRUE(m_log.Of(LogType::Warning).empty());
     // Nothing is left beside the file.
     EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 1);
 }
@@ -139,18 +131,20 @@ TEST_F(ProgramBinaryCacheTest, UntrustedFilesAreIgnoredWithAWarningNamingThem) {
         {"not a cache file", {'h', 'e', 'l', 'l', 'o'}},
     };
     for (const auto& [name, bytes] : cases) {
-        m_warnings.clear();
+        m_log.Clear();
         WriteRaw(m_cache.FileFor(sample.key), bytes);
         EXPECT_FALSE(m_cache.Read(sample.key, sample.driver)) << name;
-        ASSERT_EQ(m_warnings.size(), 1u) << name;
-        EXPECT_NE(m_warnings[0].find(m_cache.FileFor(sample.key).string()), std::string::npos) << m_warnings[0];
-        EXPECT_NE(m_warnings[0].find("is ignored"), std::string::npos) << m_warnings[0];
+        const std::vector<std::string> warnings = m_log.Of(LogType::Warning);
+        ASSERT_EQ(warnings.size(), 1u) << name;
+        EXPECT_NE(warnings[0].find(m_cache.FileFor(sample.key).string()), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find("is ignored"), std::string::npos) << warnings[0];
     }
-    m_warnings.clear();
+    m_log.Clear();
     ASSERT_TRUE(m_cache.Write(sample));
     EXPECT_FALSE(m_cache.Read(sample.key, "another driver"));
-    ASSERT_EQ(m_warnings.size(), 1u);
-    EXPECT_NE(m_warnings[0].find("another driver"), std::string::npos) << m_warnings[0];
+    const std::vector<std::string> warnings = m_log.Of(LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("another driver"), std::string::npos) << warnings[0];
     // A good file written over a bad one is read again.
     EXPECT_TRUE(m_cache.Read(sample.key, sample.driver));
 }
@@ -162,13 +156,14 @@ TEST_F(ProgramBinaryCacheTest, UnwritableFolderWarnsOnceAndAnEmptyFolderSwitches
     EXPECT_FALSE(m_cache.Write(sample));
     sample.key += 1;
     EXPECT_FALSE(m_cache.Write(sample));
-    ASSERT_EQ(m_warnings.size(), 1u);
-    EXPECT_NE(m_warnings[0].find("cannot be stored"), std::string::npos) << m_warnings[0];
+    const std::vector<std::string> warnings = m_log.Of(LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("cannot be stored"), std::string::npos) << warnings[0];
 
     m_cache.SetFolder({});
     EXPECT_FALSE(m_cache.Write(sample));
     EXPECT_FALSE(m_cache.Read(sample.key, sample.driver));
-    EXPECT_EQ(m_warnings.size(), 1u);
+    EXPECT_EQ(m_log.Of(LogType::Warning).size(), 1u);
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/storage/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/platform/storage/TempFolder.h"
 
 namespace fig {

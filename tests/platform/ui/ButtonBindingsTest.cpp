@@ -5,6 +5,7 @@
 #include "platform/core/SceneFile.h"
 #include "platform/ui/Button.h"
 #include "tests/platform/ui/UITestScene.h"
+#include "tests/support/LogCapture.h"
 
 #include <string>
 #include <vector>
@@ -35,28 +36,6 @@ FIG_DEFINE_TYPE(BindingTarget, t) {
         .Method("SetFrame", &BindingTarget::SetFrame)
         .Method("SetSmall", &BindingTarget::SetSmall);
 }
-
-// Collects warnings, without echoing them, while alive.
-class Warnings {
-public:
-    Warnings() {
-        m_token = Log::MessageReceived().Add([this](LogType type, const std::string& text) {
-            if (type == LogType::Warning) heard.push_back(text);
-        });
-        Log::SetEcho(false);
-    }
-    ~Warnings() {
-        Log::MessageReceived().Remove(m_token);
-        Log::SetEcho(true);
-    }
-    Warnings(const Warnings&) = delete;
-    Warnings& operator=(const Warnings&) = delete;
-
-    std::vector<std::string> heard;
-
-private:
-    EventToken m_token;
-};
 
 // A button (component id 3) on "Menu" and a BindingTarget (component id 6) on "Target" (id 4).
 std::string SceneWithCalls(const std::string& calls) {
@@ -192,7 +171,7 @@ TEST_F(ButtonBindingsTest, TheWriterLeavesOutCallsThatCouldNotBeReadBack) {
     button->AddPersistentCall({target, "SetSmall", Value(300)});
     button->AddPersistentCall({target, "SetFrame", Value(Ref<Object>(menu->GetTransform()))});
 
-    Warnings log;
+    LogCapture log;
     const std::string written = SceneFile::Write({menu});
     const std::vector<std::string> reasons{
         "\"Poke\" is left out: its target is not written",
@@ -205,9 +184,10 @@ TEST_F(ButtonBindingsTest, TheWriterLeavesOutCallsThatCouldNotBeReadBack) {
         "\"SetFrame\" is left out: its argument does not fit: "
         "object 'Outside' of type BindingTarget is not a Transform",
         "\"SetSmall\" is left out: its argument does not fit: integer 300 is out of range"};
-    ASSERT_EQ(log.heard.size(), reasons.size());
+    const std::vector<std::string> warnings = log.Of(LogType::Warning);
+    ASSERT_EQ(warnings.size(), reasons.size());
     for (size_t i = 0; i < reasons.size(); ++i)
-        EXPECT_NE(log.heard[i].find(reasons[i]), std::string::npos) << log.heard[i];
+        EXPECT_NE(warnings[i].find(reasons[i]), std::string::npos) << warnings[i];
 
     Scene::Active().Clear();
     std::string error;
@@ -245,12 +225,13 @@ TEST_F(ButtonBindingsTest, PressingSkipsCallsThatDoNotFitTheirTargetWithAWarning
         button->AddPersistentCall({Ref<Object>(target), c.method, c.argument});
     button->AddPersistentCall({Ref<Object>(target), "SetFrame", Value(Ref<Object>(menu->GetTransform()))});
 
-    Warnings log;
+    LogCapture log;
     EXPECT_NO_THROW(button->Press());
     EXPECT_EQ(target->heard, std::vector<std::string>{"SetFrame Menu"});
-    ASSERT_EQ(log.heard.size(), std::size(cases));
+    const std::vector<std::string> warnings = log.Of(LogType::Warning);
+    ASSERT_EQ(warnings.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_NE(log.heard[i].find(cases[i].warning), std::string::npos) << log.heard[i];
+        EXPECT_NE(warnings[i].find(cases[i].warning), std::string::npos) << warnings[i];
 }
 
 } // namespace

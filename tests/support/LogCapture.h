@@ -33,6 +33,7 @@ public:
         return texts;
     }
     size_t Count() const { return m_messages.size(); }
+    void Clear() { m_messages.clear(); }
 
 private:
     EventToken m_token;
