@@ -1,9 +1,13 @@
 #include "platform/host/CommandLine.h"
 
+#include "platform/core/Resources.h"
+#include "platform/host/FileIdentity.h"
+#include "platform/input/InputEvent.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
+#include <sstream>
 
 namespace fig {
 
@@ -25,13 +29,13 @@ std::optional<double> ParseSeconds(const std::string& text) {
     return value;
 }
 
-// "540x960" with both sides in 1..MaxSize.
+// "540x960" with both sides in 1..ScreenSizeLimit.
 bool ParseSize(const std::string& text, int& width, int& height) {
     const size_t x = text.find('x');
     if (x == std::string::npos) return false;
     const auto w = ParseNumber<int>(std::string_view(text).substr(0, x));
     const auto h = ParseNumber<int>(std::string_view(text).substr(x + 1));
-    if (!w || !h || *w < 1 || *h < 1 || *w > CommandLine::MaxSize || *h > CommandLine::MaxSize) return false;
+    if (!w || !h || *w < 1 || *h < 1 || *w > ScreenSizeLimit || *h > ScreenSizeLimit) return false;
     width = *w;
     height = *h;
     return true;
@@ -46,26 +50,66 @@ std::optional<ScreenshotRequest> ParseScreenshot(const std::string& text) {
     return ScreenshotRequest{*frame, text.substr(colon + 1)};
 }
 
-// The file a path names, for comparing two paths.
-std::filesystem::path Resolved(const std::string& path) {
-    std::error_code ec;
-    const std::filesystem::path resolved =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
-    return ec ? std::filesystem::path(path).lexically_normal() : resolved;
+// A file the run reads or writes, with the option that names it.
+struct NamedFile {
+    std::string option;
+    std::filesystem::path path;
+    FileIdentity identity;
+};
+
+NamedFile Named(std::string option, const std::filesystem::path& path) {
+    return {std::move(option), path, FileIdentity::Of(path)};
+}
+
+std::string Describe(const NamedFile& file) {
+    return file.option + " '" + file.path.string() + "'";
+}
+
+// An output that is one of the inputs or an earlier output would destroy it: the first such clash.
+std::string FindClash(const CommandLine& o) {
+    std::vector<NamedFile> inputs{Named("--scene", o.SceneFile())};
+    if (!o.inputScript.empty()) inputs.push_back(Named("--input", o.inputScript));
+    std::vector<NamedFile> outputs;
+    if (!o.recordPath.empty()) outputs.push_back(Named("--record", o.recordPath));
+    if (!o.dumpPath.empty()) outputs.push_back(Named("--dump", o.dumpPath));
+    for (const ScreenshotRequest& shot : o.screenshots)
+        outputs.push_back(Named("--screenshot " + std::to_string(shot.frame), shot.path));
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        for (const NamedFile& input : inputs)
+            if (outputs[i].identity == input.identity)
+                return Describe(outputs[i]) + " would overwrite the " + input.option + " file '" +
+                       input.path.string() + "'";
+        for (size_t j = 0; j < i; ++j)
+            if (outputs[i].identity == outputs[j].identity)
+                return Describe(outputs[i]) + " and " + Describe(outputs[j]) + " name the same file";
+    }
+    return {};
+}
+
+std::string Seconds(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
 }
 
 } // namespace
+
+std::filesystem::path CommandLine::SceneFile() const {
+    if (scene.find('/') != std::string::npos || scene.ends_with(".json")) return scene;
+    return Resources::AssetRoot() / "scenes" / (scene + ".json");
+}
 
 std::string CommandLine::Usage() {
     return "Usage: figurine [options]\n"
            "\n"
            "Options:\n"
            "  --headless             render offscreen even when a display exists\n"
-           "  --size WxH             window size in pixels (default 540x960)\n"
+           "  --size WxH             window size in pixels, each side 1 to 8192 (default 540x960)\n"
            "  --scene NAME|PATH      open a scene by name (assets/scenes/NAME.json) or from a file\n"
            "  --frames N             run N frames, then exit (default: until the window closes; headless:\n"
            "                         until the input script ends, or 1 frame without one)\n"
-           "  --fixed-dt SECONDS     advance time by exactly SECONDS per frame (default: real time)\n"
+           "  --fixed-dt SECONDS     advance time by exactly SECONDS (1e-6 to 1) per frame (default: real\n"
+           "                         time)\n"
            "  --input FILE           replay the events of an input script instead of live input\n"
            "  --record FILE          write the session's events to FILE as an input script\n"
            "  --screenshot FRAME:PATH  save a PNG of FRAME once it is rendered (repeatable)\n"
@@ -104,7 +148,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             const std::string* v = value();
             if (!v) return result;
             if (!ParseSize(*v, o.width, o.height)) {
-                fail("WIDTHxHEIGHT with each side from 1 to " + std::to_string(CommandLine::MaxSize), *v);
+                fail("WIDTHxHEIGHT with each side from 1 to " + std::to_string(ScreenSizeLimit), *v);
                 return result;
             }
         } else if (arg == "--frames") {
@@ -120,8 +164,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             const std::string* v = value();
             if (!v) return result;
             auto s = ParseSeconds(*v);
-            if (!s || *s <= 0.0 || *s > 1.0) {
-                fail("seconds between 0 and 1", *v);
+            if (!s || !(*s >= MinTimeStep && *s <= MaxTimeStep)) {
+                fail("seconds from " + Seconds(MinTimeStep) + " to " + Seconds(MaxTimeStep), *v);
                 return result;
             }
             o.fixedStep = *s;
@@ -139,8 +183,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             return result;
         }
     }
-    if (!o.inputScript.empty() && !o.recordPath.empty() && Resolved(o.inputScript) == Resolved(o.recordPath))
-        result.error = "--record would overwrite the --input file '" + o.inputScript + "'";
+    result.error = FindClash(o);
     return result;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The options of the `figurine` program, parsed from argv. Parsing never exits the process: it
-// returns the options or an error naming the offending argument.
+// returns the options or an error naming the offending argument. An output (--record, --dump, a
+// --screenshot) that is the same file as the scene, the input script or another output is refused
+// too, naming both, since writing it would destroy the other.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,11 +20,11 @@ struct ScreenshotRequest {
 struct CommandLine {
     static constexpr int DefaultWidth = 540;
     static constexpr int DefaultHeight = 960;
-    static constexpr int MaxSize = 16384;
+    static constexpr const char* DefaultScene = "Demo";
 
     bool headless = false;
     bool help = false;
-    std::string scene;        // scene name (assets/scenes/<name>.json) or a path to a scene file
+    std::string scene = DefaultScene; // scene name (assets/scenes/<name>.json) or a path to a scene file
     int width = DefaultWidth; // window size in pixels
     int height = DefaultHeight;
     int64_t frames = -1;     // frames to run; -1 runs until the window closes (or the script ends)
@@ -30,6 +33,10 @@ struct CommandLine {
     std::string recordPath;  // where to record the session's events
     std::vector<ScreenshotRequest> screenshots;
     std::string dumpPath; // where to write the scene state at exit
+
+    // The file the scene option names: a name with a '/' or ending in ".json" is a path already,
+    // as SceneManager::LoadScene reads it.
+    std::filesystem::path SceneFile() const;
 
     static std::string Usage();
 };

@@ -10,6 +10,7 @@
 #include "platform/host/SceneDump.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/UIRendering.h"
 
 #include <SDL.h>
@@ -19,11 +20,8 @@
 
 namespace fig {
 
-namespace {
-
-constexpr const char* kDefaultScene = "Demo";
-
-} // namespace
+// The command line and input scripts accept no screen the renderer cannot make.
+static_assert(ScreenSizeLimit == Texture2D::MaxSize);
 
 Host::Host(CommandLine options) : m_options(std::move(options)) {}
 
@@ -51,24 +49,33 @@ bool Host::Start() {
     Engine::Reset();
     Input::Reset();
     m_firstFrame = FirstFrameReport::FromEnvironment();
-    return OpenFiles() && OpenWindow() && LoadScene();
+    return OpenScript() && OpenWindow() && LoadScene() && OpenRecording();
 }
 
-// The input script and the recording come first, so that a bad file stops the run before any
-// window opens.
-bool Host::OpenFiles() {
+// The input script comes first, so that a bad file stops the run before any window opens.
+bool Host::OpenScript() {
+    if (m_options.inputScript.empty()) return true;
     std::string error;
-    if (!m_options.inputScript.empty()) {
-        m_script = InputScript::Load(m_options.inputScript, error);
-        if (!m_script) {
-            Fail("input script " + error);
-            return false;
-        }
-    }
-    if (!m_options.recordPath.empty() && !m_recorder.Open(m_options.recordPath, error)) {
+    m_script = InputScript::Load(m_options.inputScript, error);
+    if (!m_script) Fail("input script " + error);
+    return m_script.has_value();
+}
+
+// The recording opens last, so that a run that cannot start leaves an existing file as it was. It
+// starts with the screen size.
+bool Host::OpenRecording() {
+    if (m_options.recordPath.empty()) return true;
+    std::string error;
+    if (!m_recorder.Open(m_options.recordPath, error)) {
         Fail("recording " + error);
         return false;
     }
+    InputEvent size;
+    size.frame = 1;
+    size.kind = InputEventKind::Resize;
+    size.width = Screen::Width();
+    size.height = Screen::Height();
+    m_recorder.Record(size);
     return true;
 }
 
@@ -94,14 +101,15 @@ bool Host::OpenWindow() {
 }
 
 bool Host::LoadScene() {
-    const std::string scene = m_options.scene.empty() ? kDefaultScene : m_options.scene;
-    const SceneResult loaded = SceneManager::LoadScene(scene);
-    if (!loaded) Fail(loaded.error);
-    return bool(loaded);
+    // A refused scene is logged by the loader itself, naming the file, the object and the field.
+    const bool loaded = bool(SceneManager::LoadScene(m_options.scene));
+    m_failed = m_failed || !loaded;
+    return loaded;
 }
 
 void Host::Finish() {
     Application::NotifyQuit();
+    EndRecording();
     std::string error;
     if (!m_options.dumpPath.empty() && !SceneDump::Save(m_options.dumpPath, error)) Fail(error);
     if (!m_recorder.Close(error)) Fail(error);
@@ -136,14 +144,14 @@ void Host::Loop() {
     const int64_t budget = FrameBudget();
     for (int64_t frame = 1; budget < 0 || frame <= budget; ++frame) {
         if (!DeliverEvents(frame)) break;
-        FixRecordedStep(frame);
+        RecordStep(frame);
+        m_recorder.Flush(); // before the frame runs: a recording of a crash holds what caused it
         Engine::RunFrame();
         m_lastFrame = frame;
         TakeScreenshots(frame);
         m_window->Present();
         m_firstFrame.Presented();
         m_heap.Release();
-        m_recorder.Flush();
     }
 }
 
@@ -155,33 +163,21 @@ bool Host::DeliverEvents(int64_t frame) {
     return true;
 }
 
-// A recording starts with the screen size. While a script plays, live input is ignored; closing the
-// window still ends the run.
+// While a script plays, live input is ignored; closing the window still ends the run.
 std::vector<InputEvent> Host::GatherEvents(int64_t frame) {
-    std::vector<InputEvent> events;
-    if (frame == 1 && m_recorder.IsOpen()) {
-        InputEvent size;
-        size.frame = frame;
-        size.kind = InputEventKind::Resize;
-        size.width = Screen::Width();
-        size.height = Screen::Height();
-        events.push_back(size);
-    }
     std::vector<InputEvent> live = m_source.Poll(frame);
-    if (!m_script) {
-        events.insert(events.end(), live.begin(), live.end());
-        return events;
-    }
-    std::vector<InputEvent> scripted = m_script->TakeFrame(frame);
-    events.insert(events.end(), scripted.begin(), scripted.end());
+    if (!m_script) return live;
+    std::vector<InputEvent> events = m_script->TakeFrame(frame);
     for (const InputEvent& event : live)
         if (event.kind == InputEventKind::Quit) events.push_back(event);
     return events;
 }
 
 void Host::Record(const InputEvent& event) {
+    if (!m_recorder.IsOpen()) return;
     m_recorder.Record(event);
-    if (event.kind == InputEventKind::Step) m_recordedStep = event.seconds;
+    if (event.kind == InputEventKind::Step) m_stepRecordedIn = event.frame;
+    if (event.kind == InputEventKind::Quit) m_quitRecorded = true;
 }
 
 bool Host::Dispatch(const InputEvent& event) {
@@ -213,17 +209,27 @@ bool Host::Dispatch(const InputEvent& event) {
 }
 
 // While recording, the frame's step is pinned (the fixed one in force, or the real time the last
-// frame took) and written whenever it changes.
-void Host::FixRecordedStep(int64_t frame) {
+// frame took) and written for every frame, so that the recording reaches the last frame that began.
+void Host::RecordStep(int64_t frame) {
     if (!m_recorder.IsOpen()) return;
     const float seconds = m_step > 0 ? m_step : m_pacer.Next();
     if (m_step == 0) Time::SetFixedStep(seconds);
-    if (seconds == m_recordedStep) return;
+    if (m_stepRecordedIn == frame) return; // the script's own step line
     InputEvent step;
     step.frame = frame;
     step.kind = InputEventKind::Step;
     step.seconds = seconds;
     Record(step);
+}
+
+// A run that ended without a quit event ends its recording with one, so that a replay stops after
+// the same frame.
+void Host::EndRecording() {
+    if (m_quitRecorded) return;
+    InputEvent quit;
+    quit.frame = m_lastFrame + 1;
+    quit.kind = InputEventKind::Quit;
+    Record(quit);
 }
 
 void Host::TakeScreenshots(int64_t frame) {

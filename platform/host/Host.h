@@ -3,17 +3,19 @@
 //
 //   return Host(options).Run();
 //
-// It opens the window (or an offscreen one), makes the GL context, loads the scene, then runs
-// frames; until the first present, start-up allocates on huge pages (StartupHeap.h). Before each frame it gathers that frame's events, live from SDL or from the input script,
-// records them when asked, and delivers them: input to the input state, focus and pause to
-// Application, sizes to Screen, time steps to Time; a quit ends the run before the frame. After the
-// frame it takes the screenshots asked for and presents the picture; after the first present it
-// reports the time to a watching process when asked (FirstFrameReport.h). At exit it tells the
-// application, writes the scene dump and closes the recording.
+// It reads the input script, opens the window (or an offscreen one), makes the GL context, loads
+// the scene, opens the recording, then runs frames; until the first present, start-up allocates on
+// huge pages (StartupHeap.h). Before each frame it gathers that frame's events, live from SDL or
+// from the input script, records them when asked, and delivers them: input to the input state,
+// focus and pause to Application, sizes to Screen, time steps to Time; a quit ends the run before
+// the frame. After the frame it takes the screenshots asked for and presents the picture; after the
+// first present it reports the time to a watching process when asked (FirstFrameReport.h). At exit
+// it tells the application, writes the scene dump and closes the recording.
 //
-// When recording on the real clock, every frame's time step is fixed to the real time it took and
-// recorded too (FramePacer.h); the recording also starts with the screen size. So a replay of the
-// recording repeats the session's time steps, screen size and events exactly.
+// A recording starts with the screen size and holds every frame's time step: the fixed one, or on
+// the real clock the real time the frame before took (FramePacer.h). Each frame's lines are on disk
+// before the frame runs, and a run that ends without a quit event gets one after its last frame. So
+// a replay of the recording repeats the session's screen size, time steps, events and length.
 #include "platform/host/CommandLine.h"
 #include "platform/host/FirstFrameReport.h"
 #include "platform/host/FramePacer.h"
@@ -44,16 +46,18 @@ public:
 
 private:
     bool Start();
-    bool OpenFiles();
+    bool OpenScript();
     bool OpenWindow();
     bool LoadScene();
+    bool OpenRecording();
     void Loop();
     // Gathers, records and delivers the frame's events; false when one of them quits.
     bool DeliverEvents(int64_t frame);
     std::vector<InputEvent> GatherEvents(int64_t frame);
     void Record(const InputEvent& event);
     bool Dispatch(const InputEvent& event);
-    void FixRecordedStep(int64_t frame);
+    void RecordStep(int64_t frame);
+    void EndRecording();
     void TakeScreenshots(int64_t frame);
     void Finish();
     void Stop();
@@ -69,8 +73,9 @@ private:
     FirstFrameReport m_firstFrame;
     StartupHeap m_heap; // from the start to the first present
     float m_step = 0;         // the fixed step in force (command line or script); 0 for the real clock
-    float m_recordedStep = 0; // the last step written to the recording
-    int64_t m_lastFrame = 0;  // the last frame run
+    int64_t m_stepRecordedIn = 0; // the last frame whose step line is in the recording
+    bool m_quitRecorded = false;
+    int64_t m_lastFrame = 0; // the last frame run
     bool m_failed = false;
 };
 

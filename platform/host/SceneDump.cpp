@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -17,9 +18,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The double nearest to the float's shortest text, so the dump reads "0.1" rather than
-// "0.10000000149011612" and still reads back to the same float.
-double Short(float value) {
+// The float as a JSON number: the double nearest to its shortest text, so the dump reads "0.1"
+// rather than "0.10000000149011612" and still reads back to the same float. JSON has no NaN or
+// infinities, so those are the strings "NaN", "Infinity" and "-Infinity".
+Json Number(float value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return 0.0; // no "-0.0"
     char text[32];
     const auto [end, ec] = std::to_chars(text, text + sizeof text - 1, value);
@@ -29,10 +33,24 @@ double Short(float value) {
 }
 
 Json Array(const Vector3& v) {
-    return Json::array({Short(v.x), Short(v.y), Short(v.z)});
+    return Json::array({Number(v.x), Number(v.y), Number(v.z)});
 }
+// As the transform holds it, unit or not.
 Json Array(const Quaternion& q) {
-    return Json::array({Short(q.x), Short(q.y), Short(q.z), Short(q.w)});
+    return Json::array({Number(q.x), Number(q.y), Number(q.z), Number(q.w)});
+}
+
+// A name as one step of a path: '%' and '/' are written "%25" and "%2F", so that a path splits at
+// '/' into the names it was made of.
+std::string PathStep(const std::string& name) {
+    std::string step;
+    step.reserve(name.size());
+    for (const char c : name) {
+        if (c == '%') step += "%25";
+        else if (c == '/') step += "%2F";
+        else step += c;
+    }
+    return step;
 }
 
 Json ObjectEntry(const SceneObject& object, const std::string& path) {
@@ -51,7 +69,7 @@ Json ObjectEntry(const SceneObject& object, const std::string& path) {
 }
 
 void AddSubtree(const SceneObject& object, const std::string& parentPath, Json& objects) {
-    const std::string path = parentPath + "/" + object.Name();
+    const std::string path = parentPath + "/" + PathStep(object.Name());
     objects.push_back(ObjectEntry(object, path));
     for (const Transform* child : object.GetTransform()->Children())
         AddSubtree(*child->GetSceneObject(), path, objects);

@@ -12,8 +12,10 @@
 //   }
 //
 // Objects are listed in hierarchy order (roots in order, parents before children), inactive ones
-// too; position, rotation and scale are world values (scale is the lossy scale). Numbers are the
-// shortest decimals that read back to the same floats.
+// too; position, rotation and scale are world values (scale is the lossy scale), the rotation as the
+// transform holds it (a non-unit quaternion stays as it is). Numbers are the shortest decimals that
+// read back to the same floats; NaN and the infinities, which JSON lacks, are the strings "NaN",
+// "Infinity" and "-Infinity". In a path, a '%' or '/' within a name is written "%25" or "%2F".
 #include <filesystem>
 #include <string>
 

@@ -58,6 +58,12 @@ struct InputEvent {
 };
 
 inline constexpr int MouseButtonCount = 5;
+// The largest screen side (pixels) a resize or the command line may ask for: the largest texture the
+// renderer makes (the host checks that the two agree).
+inline constexpr int ScreenSizeLimit = 8192;
+// The frame time steps (seconds) a step event or the command line may fix.
+inline constexpr double MinTimeStep = 1e-6;
+inline constexpr double MaxTimeStep = 1.0;
 // Finger ids are 0 to TouchFingerLimit − 1.
 inline constexpr int TouchFingerLimit = 32;
 

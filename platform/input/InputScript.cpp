@@ -1,12 +1,14 @@
 #include "platform/input/InputScript.h"
 
+#include "platform/core/FileRead.h"
+
 #include <algorithm>
 #include <bitset>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -19,7 +21,6 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr double kCoordinateLimit = 1e6; // pixels or wheel steps, either way
-constexpr int64_t kSizeLimit = 16384;
 constexpr size_t kTextLimit = 1024; // bytes of one text event
 
 // A refused line; Parse adds the line number.
@@ -182,20 +183,49 @@ void ReadKindFields(const Json& line, InputEvent& event, ReaderState& state) {
         break;
     case InputEventKind::Resize:
         CheckFields(line, event.kind, {"width", "height"});
-        event.width = int(ReadInteger(line, "width", 1, kSizeLimit));
-        event.height = int(ReadInteger(line, "height", 1, kSizeLimit));
+        event.width = int(ReadInteger(line, "width", 1, ScreenSizeLimit));
+        event.height = int(ReadInteger(line, "height", 1, ScreenSizeLimit));
         break;
     case InputEventKind::Step:
         CheckFields(line, event.kind, {"dt"});
-        event.seconds = ReadNumber(line, "dt", 1e-6, 1.0);
+        event.seconds = ReadNumber(line, "dt", MinTimeStep, MaxTimeStep);
         break;
     }
 }
 
+// Refuses a key that appears twice in one object: the reader would silently keep only one of them.
+class DuplicateKeyCheck {
+public:
+    bool operator()(int, Json::parse_event_t event, const Json& parsed) {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+            m_keys.emplace_back();
+            break;
+        case Json::parse_event_t::object_end:
+            m_keys.pop_back();
+            break;
+        case Json::parse_event_t::key: {
+            std::vector<std::string>& keys = m_keys.back();
+            std::string key = parsed.get<std::string>();
+            if (std::find(keys.begin(), keys.end(), key) != keys.end()) Fail("duplicate key " + Quoted(key));
+            keys.push_back(std::move(key));
+            break;
+        }
+        default:
+            break;
+        }
+        return true;
+    }
+
+private:
+    std::vector<std::vector<std::string>> m_keys; // the keys seen so far in each open object
+};
+
 InputEvent ReadLine(std::string_view text, ReaderState& state) {
     Json line;
     try {
-        line = Json::parse(text);
+        DuplicateKeyCheck check;
+        line = Json::parse(text, std::ref(check));
     } catch (const Json::parse_error& e) {
         Fail("not valid JSON (at column " + std::to_string(e.byte) + ")");
     } catch (const Json::exception&) { // a number too large for a double, for one
@@ -311,14 +341,9 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::optional<InputScript> script = Parse(text.str(), error);
+    const std::optional<std::string> text = ReadRegularFile(path, MaxFileBytes, error);
+    if (!text) return std::nullopt;
+    std::optional<InputScript> script = Parse(*text, error);
     if (!script) error = path.string() + ": " + error;
     return script;
 }

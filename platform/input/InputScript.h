@@ -21,7 +21,11 @@ class InputScript {
 public:
     // The whole text, or nullopt with `error` naming the first bad line and what is wrong with it.
     static std::optional<InputScript> Parse(std::string_view text, std::string& error);
-    // The same from a file; errors start with the path.
+    // The largest script file Load reads: a recording of hours of frames on the real clock.
+    static constexpr size_t MaxFileBytes = size_t(64) << 20;
+
+    // The same from a file; errors start with the path. Folders, devices, pipes and files larger
+    // than MaxFileBytes are refused without reading them whole.
     static std::optional<InputScript> Load(const std::filesystem::path& path, std::string& error);
 
     // One line for the event, without the line break; Parse reads it back to the same event.

@@ -1,55 +1,19 @@
 // The real `figurine` program, run headless on a scene of its own asset folder: exit status, the
 // scene dump, screenshots, and record and replay through files.
-#include <cstdlib>
-#include <filesystem>
+#include "tests/e2e/ProgramRun.h"
+
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
+using fig::e2e::ReadFile;
 using nlohmann::json;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class FigurineTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("figurine-e2e-" + std::to_string(getpid()) + "-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    fs::path Path(const std::string& name) const { return m_dir / name; }
-
-    // Runs the program with the arguments (quoted for the shell); returns its exit status and keeps
-    // what it wrote to stderr.
-    int Run(const std::string& args, const std::string& environment = {}) {
-        const std::string command = environment + " FIGURINE_ASSETS='" + FIGURINE_E2E_ASSETS + "' '" +
-                                    FIGURINE_BINARY + "' " + args + " 2> '" + Path("stderr.txt").string() +
-                                    "'";
-        const int status = std::system(command.c_str());
-        m_stderr = ReadFile(Path("stderr.txt"));
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Quoted(const std::string& name) const { return "'" + Path(name).string() + "'"; }
-
-    fs::path m_dir;
-    std::string m_stderr;
-};
+class FigurineTest : public fig::e2e::ProgramRun {};
 
 TEST_F(FigurineTest, HeadlessRunDumpsTheSceneState) {
     ASSERT_EQ(Run("--headless --scene Sample --frames 5 --dump " + Quoted("dump.json")), 0) << m_stderr;
@@ -139,7 +103,9 @@ TEST_F(FigurineTest, FailuresGiveTheirExitStatus) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(c.args, c.environment), c.status) << c.args << "\n" << m_stderr;
-        EXPECT_NE(m_stderr.find(c.mentions), std::string::npos) << c.args << "\n" << m_stderr;
+        const size_t at = m_stderr.find(c.mentions);
+        EXPECT_NE(at, std::string::npos) << c.args << "\n" << m_stderr;
+        EXPECT_EQ(m_stderr.find(c.mentions, at + 1), std::string::npos) << "said twice: " << c.args << "\n" << m_stderr;
     }
 }
 

@@ -73,10 +73,35 @@ FIG_DEFINE_TYPE(SdlEventPusher, t) {
     (void)t;
 }
 
+// Notes, while each frame runs, whether the recording file already holds that frame's step line.
+class RecordingReader : public Behaviour {
+    FIG_OBJECT(RecordingReader, Behaviour)
+public:
+    static std::string& File() {
+        static std::string file;
+        return file;
+    }
+    static std::vector<int64_t>& FramesFound() {
+        static std::vector<int64_t> frames;
+        return frames;
+    }
+    void Update() override {
+        if (File().empty()) return;
+        std::ifstream in(File());
+        const std::string line = "{\"frame\":" + std::to_string(Time::FrameCount()) + ",\"kind\":\"step\"";
+        for (std::string text; std::getline(in, text);)
+            if (text.rfind(line, 0) == 0) FramesFound().push_back(Time::FrameCount());
+    }
+};
+FIG_DEFINE_TYPE(RecordingReader, t) {
+    (void)t;
+}
+
 constexpr const char* kScene = R"({"format": "figurine-scene", "version": 1, "objects": [
   {"id": 1, "name": "Follower", "components": [
     {"id": 2, "type": "Transform"}, {"id": 3, "type": "InputFollower"}, {"id": 4, "type": "SdlEventPusher"}]},
-  {"id": 5, "name": "Marker", "parent": 1, "components": [{"id": 6, "type": "Transform"}]}
+  {"id": 5, "name": "Marker", "parent": 1, "components": [{"id": 6, "type": "Transform"}]},
+  {"id": 7, "name": "Reader", "components": [{"id": 8, "type": "Transform"}, {"id": 9, "type": "RecordingReader"}]}
 ]})";
 
 SDL_Event Key(Uint32 type, SDL_Keycode key) {
@@ -128,7 +153,10 @@ protected:
     void SetUp() override {
         (void)InputFollower::StaticType();
         (void)SdlEventPusher::StaticType();
+        (void)RecordingReader::StaticType();
         SdlEventPusher::Plan().clear();
+        RecordingReader::File().clear();
+        RecordingReader::FramesFound().clear();
         m_dir = std::filesystem::temp_directory_path() /
                 ("figurine-host-test-" + std::to_string(getpid()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -224,6 +252,33 @@ TEST_F(HostTest, ScriptedSessionWithFixedStepReplaysToTheSameState) {
     EXPECT_EQ(nlohmann::json::parse(a)["frame"], 9); // ran to the script's last frame
 }
 
+// Without input or quit events the replay still runs as many frames as the recorded run.
+TEST_F(HostTest, RecordingOfAFixedNumberOfFramesReplaysThemAll) {
+    ASSERT_EQ(Run({"--frames", "10", "--fixed-dt", "0.02", "--record", Path("r.jsonl"), "--dump", Path("a.json")}),
+              0)
+        << m_stderr;
+    ASSERT_EQ(Run({"--input", Path("r.jsonl"), "--dump", Path("b.json")}), 0) << m_stderr;
+    const std::string a = ReadFile(Path("a.json"));
+    EXPECT_EQ(nlohmann::json::parse(a)["frame"], 10);
+    EXPECT_EQ(ReadFile(Path("b.json")), a);
+    const std::string recording = ReadFile(Path("r.jsonl"));
+    EXPECT_NE(recording.find("{\"frame\":11,\"kind\":\"quit\"}\n"), std::string::npos) << recording;
+}
+
+// So that a recording of a session that crashes in a frame holds that frame's events.
+TEST_F(HostTest, EachFrameIsRecordedBeforeItRuns) {
+    RecordingReader::File() = Path("r.jsonl");
+    ASSERT_EQ(Run({"--frames", "4", "--record", Path("r.jsonl")}), 0) << m_stderr;
+    EXPECT_EQ(RecordingReader::FramesFound(), (std::vector<int64_t>{1, 2, 3, 4}));
+}
+
+TEST_F(HostTest, RunThatCannotStartLeavesTheRecordingAlone) {
+    Write("r.jsonl", "an older recording\n");
+    Write("broken.json", "{}");
+    EXPECT_EQ(Run({"--scene", Path("broken.json"), "--record", Path("r.jsonl")}), 1);
+    EXPECT_EQ(ReadFile(Path("r.jsonl")), "an older recording\n");
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Script delivery
 
@@ -293,8 +348,8 @@ TEST_F(HostTest, FailuresAreReportedWithStatusOne) {
         {{"--input", Path("bad.jsonl")}, "bad.jsonl: line 2: \"button\" must be between 0 and 4"},
         {{"--input", Path("missing.jsonl")}, "missing.jsonl: cannot be read"},
         {{"--record", Path("no/such/folder/rec.jsonl")}, "rec.jsonl: cannot be written"},
-        {{"--scene", Path("broken.json")}, "broken.json"},
-        {{"--scene", Path("absent.json")}, "absent.json"},
+        {{"--scene", Path("broken.json")}, "broken.json: object"},
+        {{"--scene", Path("absent.json")}, "absent.json could not be loaded"},
         {{"--frames", "2", "--screenshot", "3:" + Path("late.png")}, "no screenshot of frame 3"},
         {{"--frames", "1", "--screenshot", "1:" + Path("no/such/folder/x.png")}, "screenshot of frame 1"},
         {{"--frames", "1", "--dump", Path("no/such/folder/d.json")},
@@ -302,8 +357,9 @@ TEST_F(HostTest, FailuresAreReportedWithStatusOne) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(c.args), 1) << c.mentions;
-        EXPECT_NE(m_stderr.find("figurine: "), std::string::npos) << m_stderr;
-        EXPECT_NE(m_stderr.find(c.mentions), std::string::npos) << m_stderr;
+        const size_t at = m_stderr.find(c.mentions);
+        EXPECT_NE(at, std::string::npos) << m_stderr;
+        EXPECT_EQ(m_stderr.find(c.mentions, at + 1), std::string::npos) << "said twice:\n" << m_stderr;
     }
 }
 

@@ -6,7 +6,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace fig {
@@ -65,6 +67,26 @@ TEST_F(SceneDumpTest, ListsEveryObjectWithWorldPlacement) {
     EXPECT_EQ(objects[2]["activeSelf"], true);
     EXPECT_EQ(objects[2]["activeInHierarchy"], false);
     EXPECT_EQ(objects[3]["path"], "/Second");
+}
+
+// JSON has no NaN or infinities: each has a string of its own rather than one shared null. A
+// rotation that is not a unit quaternion is dumped as the transform holds it.
+TEST_F(SceneDumpTest, ValuesJsonLacksAreToldApartAndRotationsAreNotNormalised) {
+    const float inf = std::numeric_limits<float>::infinity();
+    SceneObject* odd = SceneObject::Create("Odd");
+    odd->GetTransform()->SetPosition({std::numeric_limits<float>::quiet_NaN(), inf, -inf});
+    odd->GetTransform()->SetLocalRotation({3e38f, 0, 0, 0}); // normalising overflows to all zeros
+    SceneObject* child = SceneObject::Create("Child");
+    child->GetTransform()->SetParent(odd->GetTransform(), false);
+
+    const nlohmann::json dump = nlohmann::json::parse(SceneDump::Text());
+    EXPECT_EQ(dump["objects"][0]["position"], nlohmann::json::array({"NaN", "Infinity", "-Infinity"}));
+    for (const SceneObject* object : {odd, child}) {
+        const Quaternion held = object->GetTransform()->Rotation();
+        ASSERT_NE(held.x * held.x + held.y * held.y + held.z * held.z + held.w * held.w, 1.0f);
+        const auto& q = dump["objects"][object == odd ? 0 : 1]["rotation"];
+        EXPECT_EQ((std::array<float, 4>{q[0], q[1], q[2], q[3]}), (std::array<float, 4>{held.x, held.y, held.z, held.w}));
+    }
 }
 
 } // namespace

@@ -58,8 +58,14 @@ TEST(InputScriptTest, RefusesBadLinesNamingLineAndReason) {
         {R"({"frame": 1, "kind": "focus", "focused": "yes"})", "line 1: \"focused\" must be true or false"},
         {R"({"frame": 1, "kind": "quit", "now": true})", "line 1: unknown field \"now\" for kind \"quit\""},
         {R"({"frame": 1, "kind": "resize", "width": 0, "height": 10})",
-         "line 1: \"width\" must be between 1 and 16384"},
+         "line 1: \"width\" must be between 1 and 8192"},
+        {R"({"frame": 1, "kind": "resize", "width": 10, "height": 8193})",
+         "line 1: \"height\" must be between 1 and 8192, not 8193"},
         {R"({"frame": 1, "kind": "step", "dt": 0})", "line 1: \"dt\" must be between"},
+        {R"({"frame": 1, "kind": "step", "dt": 9.9e-7})", "line 1: \"dt\" must be between 1e-06 and 1"},
+        {R"({"frame": 1, "kind": "quit", "frame": 2})", "line 1: duplicate key \"frame\""},
+        {"{\"frame\": 1, \"kind\": \"quit\"}\n{\"frame\": 2, \"kind\": \"mouseMove\", \"x\": 1, \"y\": 2, \"x\": 3}",
+         "line 2: duplicate key \"x\""},
         {R"({"frame": 1, "kind": "step", "dt": 2})", "line 1: \"dt\" must be between"},
         {"# a comment\n\n   \r\n{\"frame\": 1, \"kind\": ", "line 4: not valid JSON"},
         {"{\"frame\": 1, \"kind\": \"text\", \"text\": \"ok\"}\n{\"frame\": 2, \"kind\": \"text\"}",
@@ -196,6 +202,14 @@ TEST(InputScriptTest, RecorderWritesWhatTheReaderReads) {
     EXPECT_NE(error.find(dir.string()), std::string::npos) << error;
     EXPECT_FALSE(InputScript::Load(dir / "missing.jsonl", error));
     EXPECT_NE(error.find("missing.jsonl: cannot be read"), std::string::npos) << error;
+    EXPECT_FALSE(InputScript::Load(dir, error)); // read as a file, a folder would be an empty script
+    EXPECT_EQ(error, dir.string() + ": is a folder");
+    EXPECT_FALSE(InputScript::Load("/dev/zero", error)); // endless: must not be read whole
+    EXPECT_EQ(error, "/dev/zero: is a device, not a regular file");
+    std::ofstream(dir / "huge.jsonl").close();
+    std::filesystem::resize_file(dir / "huge.jsonl", InputScript::MaxFileBytes + 1); // sparse: no disk used
+    EXPECT_FALSE(InputScript::Load(dir / "huge.jsonl", error));
+    EXPECT_NE(error.find("huge.jsonl: is larger than the limit of 67108864 bytes"), std::string::npos) << error;
 
     std::ofstream(file) << "{\"frame\": 1, \"kind\": \"quit\"}\n{\"frame\": 1}\n";
     EXPECT_FALSE(InputScript::Load(file, error));
