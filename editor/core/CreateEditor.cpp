@@ -80,6 +80,7 @@ void CreateEditor::InstantiateEditor() {
     }
     copy->SetName(EditorName);
     m_editor = editor;
+    m_editorCopy = copy;
     Listen();
     copy->GetTransform()->SetAsFirstSibling();
     m_created(editor);
@@ -98,9 +99,12 @@ void CreateEditor::OnEditorOpenedChanged() {
     if (!editor || editor->IsOpened()) return;
     editor->IsOpenedChanged().Remove(this, &CreateEditor::OnEditorOpenedChanged);
     Component* component = m_editor.Get();
+    SceneObject* copy = m_editorCopy.Get();
     m_editor = nullptr;
+    m_editorCopy = nullptr;
     GetSceneObject()->SetActive(true);
-    Destroy(component);
+    if (copy) Destroy(copy);
+    else Destroy(component);
     m_destroyed(component);
 }
 

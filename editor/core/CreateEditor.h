@@ -1,8 +1,9 @@
 #pragma once
 // CreateEditor: the launcher. A button click copies the editor-root template into the scene (after
 // a splash, when one is set) and the launcher switches its own object off; when that editor closes,
-// the launcher ends the editor root and comes back. An editor root already in the scene is taken
-// over the same way. Registered as the fallback IKuvState.
+// the launcher ends the copy it made and comes back. An editor root already in the scene is taken
+// over the same way, but only its component is ended: the launcher did not make its object.
+// Registered as the fallback IKuvState.
 #include "editor/core/IKuvState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -49,6 +50,8 @@ private:
     Ref<ObjectTemplate> m_splashTemplate;
 
     Ref<Component> m_editor;
+    // The copy of the template that carries m_editor; null for an editor taken over.
+    Ref<SceneObject> m_editorCopy;
     // The splash on screen until it calls back.
     Ref<Splash> m_splash;
     KuvEvent<Object*> m_created;

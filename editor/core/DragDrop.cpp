@@ -5,6 +5,8 @@
 
 namespace fig::editor {
 
+DragDrop::DragDrop(IKuv* editor) : m_editor(editor) {}
+
 std::vector<Object*> DragDrop::DragObjects() const {
     std::vector<Object*> alive;
     for (const Ref<Object>& object : m_dragObjects)
@@ -31,7 +33,7 @@ void DragDrop::Cancel() {
 }
 
 bool DragDrop::SetCursor(KnownCursor cursor) {
-    CursorHelper* cursorHelper = m_editor ? m_editor->GetCursorHelper() : nullptr;
+    CursorHelper* cursorHelper = CursorHelperOfEditor();
     return cursorHelper && cursorHelper->SetCursor(this, cursor);
 }
 
@@ -41,7 +43,12 @@ void DragDrop::ClearDragObjects() {
 }
 
 void DragDrop::ResetCursor() {
-    if (CursorHelper* cursorHelper = m_editor ? m_editor->GetCursorHelper() : nullptr) cursorHelper->ResetCursor(this);
+    if (CursorHelper* cursorHelper = CursorHelperOfEditor()) cursorHelper->ResetCursor(this);
+}
+
+CursorHelper* DragDrop::CursorHelperOfEditor() const {
+    IKuv* editor = m_editor.Get();
+    return editor ? editor->GetCursorHelper() : nullptr;
 }
 
 } // namespace fig::editor

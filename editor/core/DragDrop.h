@@ -6,16 +6,18 @@
 
 #include "editor/core/IDragDrop.h"
 #include "editor/core/KnownCursor.h"
+#include "editor/core/ServiceLink.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
 namespace fig::editor {
 
+class CursorHelper;
 class IKuv;
 
 class DragDrop : public IDragDrop {
 public:
-    explicit DragDrop(IKuv* editor) : m_editor(editor) {}
+    explicit DragDrop(IKuv* editor);
 
     bool InProgress() const { return m_inProgress; }
     // The dragged objects that are still alive.
@@ -36,7 +38,9 @@ public:
     void ResetCursor() override;
 
 private:
-    IKuv* m_editor;
+    CursorHelper* CursorHelperOfEditor() const;
+
+    ServiceLink<IKuv> m_editor;
     std::vector<Ref<Object>> m_dragObjects;
     bool m_inProgress = false;
 };

@@ -17,12 +17,24 @@ void InputLowForRDP::Awake() {
     IOC::Register<IInput>(this);
 }
 
+void InputLowForRDP::OnEnable() {
+    m_storing = StartRoutine(StoreAtEndOfEveryFrame());
+}
+
 void InputLowForRDP::Start() {
     StoreMousePosition();
 }
 
-void InputLowForRDP::Update() {
-    StoreMousePosition();
+void InputLowForRDP::OnDisable() {
+    StopRoutine(m_storing);
+    m_storing = {};
+}
+
+FrameRoutine InputLowForRDP::StoreAtEndOfEveryFrame() {
+    for (;;) {
+        co_await WaitForEndOfFrame{};
+        StoreMousePosition();
+    }
 }
 
 void InputLowForRDP::OnDestroy() {

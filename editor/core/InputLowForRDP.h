@@ -1,8 +1,10 @@
 #pragma once
 // InputLowForRDP: the low-level input for use over a remote desktop, where relative mouse movement
 // is not reported. The pointer axes come from the mouse position instead: the movement since the end
-// of the previous frame × 0.1. While it exists it is the IInput of the default service container,
-// which the editor root picks up in its start step.
+// of the previous frame × 0.1. The position is stored before the first frame and at the end of every
+// frame, after every LateUpdate, so that readers in both Update and LateUpdate see the frame's
+// movement. While it exists it is the IInput of the default service container, which the editor root
+// picks up in its start step.
 #include "editor/core/InputLow.h"
 #include "platform/core/Behaviour.h"
 
@@ -14,9 +16,10 @@ public:
     InputLowForRDP() = default;
 
     void Awake() override;
+    // Starts storing the mouse position at the end of every frame; OnDisable stops it.
+    void OnEnable() override;
     void Start() override;
-    // Runs after the other behaviours' updates (priority 100): stores the mouse position.
-    void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     bool IsAnyKeyDown() const override { return m_low.IsAnyKeyDown(); }
@@ -36,9 +39,11 @@ public:
 
 private:
     void StoreMousePosition();
+    FrameRoutine StoreAtEndOfEveryFrame();
 
     InputLow m_low;
     Vector3 m_prevMousePosition;
+    RoutineHandle m_storing;
 };
 
 } // namespace fig::editor

@@ -16,6 +16,7 @@
 #include "editor/model/DisabledUndo.h"
 #include "editor/model/ExposeToEditor.h"
 #include "editor/model/IRuntimeUndo.h"
+#include "editor/model/RecordGroup.h"
 #include "editor/model/RuntimeObjects.h"
 #include "editor/model/RuntimeSelection.h"
 #include "editor/model/RuntimeUndo.h"
@@ -130,22 +131,22 @@ void KuvBase::Start() {
     ITouchInput* touchInput = IOC::Resolve<ITouchInput>();
     m_touchInput = touchInput ? touchInput : m_inputLow.get();
     ChooseInputsInForce();
-    if (!GetComponent<KuvBaseInput>()) GetSceneObject()->AddComponent<KuvBaseInput>();
+    if (!GetComponent<KuvBaseInput>()) Made(GetSceneObject()->AddComponent<KuvBaseInput>());
     if (!m_eventSystem) m_eventSystem = GetSceneObject()->GetScene()->FindObjectOfType<fig::EventSystem>();
     if (!m_eventSystem) CreateEventSystemObject();
-    if (!m_object) m_object = GetSceneObject()->AddComponent<RuntimeObjects>();
+    if (!m_object) m_object = Made(GetSceneObject()->AddComponent<RuntimeObjects>());
 }
 
 void KuvBase::CreateEventSystemObject() {
-    SceneObject* object = SceneObject::Create("EventSystem", false);
+    SceneObject* object = Made(SceneObject::Create("EventSystem", false));
     object->GetTransform()->SetParent(GetTransform(), false);
     m_eventSystem = AddEventSystem(object);
     object->SetActive(true);
 }
 
 fig::EventSystem* KuvBase::AddEventSystem(SceneObject* object) {
-    auto* eventSystem = object->AddComponent<fig::EventSystem>();
-    object->AddComponent<KuvStandaloneInputModule>()->SetUseMouse(false);
+    auto* eventSystem = Made(object->AddComponent<fig::EventSystem>());
+    Made(object->AddComponent<KuvStandaloneInputModule>())->SetUseMouse(false);
     return eventSystem;
 }
 
@@ -161,6 +162,14 @@ void KuvBase::OnDestroy() {
     m_object = nullptr;
     ResetDragDrop();
     if (Instance() == this) SetInstance(nullptr);
+    DestroyMade();
+}
+
+// Newest first: a module goes before the event system it needs. Deferred, so that no object dies
+// under a caller that is walking the scene.
+void KuvBase::DestroyMade() {
+    for (auto made = m_made.rbegin(); made != m_made.rend(); ++made) Destroy(made->Get());
+    m_made.clear();
 }
 
 void KuvBase::OnApplicationFocus(bool focused) {
@@ -185,7 +194,7 @@ void KuvBase::ResetDragDrop() {
 // ---- Build-up --------------------------------------------------------------------------------------
 
 void KuvBase::BuildUp(SceneObject* editor) {
-    SceneObject* ui = SceneObject::Create("UI");
+    SceneObject* ui = Made(SceneObject::Create("UI"));
     ui->GetTransform()->SetParent(editor->GetTransform(), true);
     RenderPipelineInfo::SetForceUseRenderTextures(false);
     auto* canvas = ui->AddComponent<Canvas>();
@@ -208,7 +217,7 @@ RuntimeCameraWindow* KuvBase::AddSceneWindow(SceneObject* ui) {
         Log::Info("获取主相机");
         window->SetCamera(main);
     } else {
-        window->SetCamera(SceneObject::Create("Kuv SceneView Camera")->AddComponent<Camera>());
+        window->SetCamera(Made(SceneObject::Create("Kuv SceneView Camera"))->AddComponent<Camera>());
     }
     return window;
 }
@@ -512,6 +521,7 @@ std::vector<Ref<ExposeToEditor>> KuvBase::ExposedBySiblingIndex(const std::vecto
 }
 
 void KuvBase::RegisterCreatedObjects(const std::vector<SceneObject*>& objects, bool select) {
+    if (IsRefused()) return;
     const std::vector<Ref<ExposeToEditor>> exposed = ExposedBySiblingIndex(objects, &AnyExposed);
     RecordAsOne(*m_undo, [&] {
         if (!exposed.empty()) m_undo->RegisterCreatedObjects(exposed);
@@ -522,7 +532,7 @@ void KuvBase::RegisterCreatedObjects(const std::vector<SceneObject*>& objects, b
 }
 
 void KuvBase::Duplicate(const std::vector<SceneObject*>& objects) {
-    if (objects.empty()) return;
+    if (IsRefused() || objects.empty()) return;
     std::vector<SceneObject*> copies;
     for (SceneObject* object : objects) {
         if (!object) continue;
@@ -549,7 +559,7 @@ SceneObject* KuvBase::DuplicateOne(SceneObject& source) const {
 }
 
 void KuvBase::Delete(const std::vector<SceneObject*>& objects) {
-    if (objects.empty()) return;
+    if (IsRefused() || objects.empty()) return;
     const std::vector<Ref<ExposeToEditor>> exposed = ExposedBySiblingIndex(objects, &Deletable);
     if (exposed.empty()) return;
     // An undo service without history destroys the objects at once: listeners hear only the

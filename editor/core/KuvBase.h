@@ -7,6 +7,10 @@
 //
 // Opening and closing switch the root's own scene object on and off; busy is a counter that blocks
 // opening, closing and play-mode changes while above 0 and is cleared by any logged exception.
+//
+// What the root makes (the UI and scene-view camera of BuildUp, the event system, the base input and
+// object registry it adds) it destroys when it is destroyed, also when its component dies alone. A
+// second root that refused itself has no services: its object operations do nothing.
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,11 +155,19 @@ private:
     void RaisePlaymodeEvents();
     void ResetDragDrop();
 
+    // Remembers an object or component this root made, to destroy it with the root.
+    template <class T> T* Made(T* object) {
+        m_made.emplace_back(object);
+        return object;
+    }
+    void DestroyMade();
+    bool IsRefused() const { return !m_undo; }
+
     void CreateEventSystemObject();
     // An event system with the editor's input module (mouse off) on `object`.
-    static fig::EventSystem* AddEventSystem(SceneObject* object);
-    static RuntimeCameraWindow* AddSceneWindow(SceneObject* ui);
-    static fig::EventSystem* FindOrAddEventSystem(SceneObject* editor);
+    fig::EventSystem* AddEventSystem(SceneObject* object);
+    RuntimeCameraWindow* AddSceneWindow(SceneObject* ui);
+    fig::EventSystem* FindOrAddEventSystem(SceneObject* editor);
     static void StretchOverParent(Transform* transform);
 
     void RebuildWindowsArray();
@@ -196,6 +208,7 @@ private:
     std::unique_ptr<IRuntimeUndo> m_undo;
     std::unique_ptr<IDragDrop> m_dragDrop;
     Ref<RuntimeObjects> m_object;
+    std::vector<Ref<fig::Object>> m_made;
 
     // ---- State -------------------------------------------------------------------------------------
 

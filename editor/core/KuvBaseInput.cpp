@@ -18,21 +18,30 @@ void KuvBaseInput::Start() {
 }
 
 void KuvBaseInput::Update() {
-    if (!m_editor || m_editor->IsInputFieldActive()) return;
+    IKuv* editor = Editor();
+    if (!editor || editor->IsInputFieldActive()) return;
     UpdateOverride();
 }
 
 bool KuvBaseInput::OpenEditorAction() const {
-    return m_editor->Input()->GetKeyDown(OpenEditorKey);
+    return KeyDown(OpenEditorKey);
 }
 
 bool KuvBaseInput::PlayAction() const {
-    return m_editor->Input()->GetKeyDown(PlayKey);
+    return KeyDown(PlayKey);
+}
+
+bool KuvBaseInput::KeyDown(KeyCode key) const {
+    IKuv* editor = Editor();
+    return editor && editor->Input()->GetKeyDown(key);
 }
 
 void KuvBaseInput::UpdateOverride() {
-    if (OpenEditorAction()) m_editor->SetIsOpened(!m_editor->IsOpened());
-    if (m_editor->IsOpened() && PlayAction()) m_editor->SetIsPlaying(!m_editor->IsPlaying());
+    if (OpenEditorAction())
+        if (IKuv* editor = Editor()) editor->SetIsOpened(!editor->IsOpened());
+    // Read again: toggling runs the editor's listeners, which may end it.
+    IKuv* editor = Editor();
+    if (editor && editor->IsOpened() && PlayAction()) editor->SetIsPlaying(!editor->IsPlaying());
 }
 
 } // namespace fig::editor

@@ -3,6 +3,7 @@
 #include "editor/core/IInput.h"
 #include "editor/core/IKuv.h"
 #include "editor/core/IOC.h"
+#include "platform/core/Destroy.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/PointerEventData.h"
 
@@ -16,8 +17,11 @@ FIG_DEFINE_TYPE(KuvUIRaycaster, t) {
 
 void KuvUIRaycaster::Awake() {
     m_editor = IOC::Resolve<IKuv>();
-    m_input = m_editor ? m_editor->Input() : nullptr;
     InitRaycasters();
+}
+
+void KuvUIRaycaster::OnDestroy() {
+    Destroy(m_addedRaycaster.Get());
 }
 
 void KuvUIRaycaster::InitRaycasters() {
@@ -26,6 +30,7 @@ void KuvUIRaycaster::InitRaycasters() {
     if (!raycaster) {
         raycaster = GetSceneObject()->AddComponent<GraphicRaycaster>();
         raycaster->SetBlockingObjects(BlockingObjects::None);
+        m_addedRaycaster = raycaster;
     }
     m_raycasters = {Ref<GraphicRaycaster>(raycaster)};
 }
@@ -41,8 +46,9 @@ void KuvUIRaycaster::Raycast(std::vector<RaycastResult>& results) {
 }
 
 void KuvUIRaycaster::Raycast(PointerEventData& pointerEventData, std::vector<RaycastResult>& results) {
-    if (!m_input) return;
-    const Vector3 pointer = m_input->GetPointerXY(0);
+    IKuv* editor = m_editor.Get();
+    if (!editor) return;
+    const Vector3 pointer = editor->Input()->GetPointerXY(0);
     pointerEventData.position = {pointer.x, pointer.y};
     for (const Ref<GraphicRaycaster>& raycaster : m_raycasters)
         if (raycaster) raycaster->Raycast(pointerEventData.position, results);

@@ -1,7 +1,11 @@
 #pragma once
 // KuvUIRaycaster: the editor's UI raycast. It asks its graphic raycasters, in order, for the hits
-// under the editor's pointer (read through the editor input in force when it was created).
+// under the editor's pointer, read through the editor's input in force at each raycast (every input
+// reports the real pointer position, and the one in force may die: a remote-desktop input is a
+// component). Without a live editor root it finds nothing. A graphic raycaster it had to add to its
+// object goes when it is destroyed.
 #include "editor/core/IUIRaycaster.h"
+#include "editor/core/ServiceLink.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -10,7 +14,6 @@
 
 namespace fig::editor {
 
-class IInput;
 class IKuv;
 
 class KuvUIRaycaster : public Behaviour, public IUIRaycaster {
@@ -19,6 +22,7 @@ public:
     KuvUIRaycaster() = default;
 
     void Awake() override;
+    void OnDestroy() override;
 
     Camera* eventCamera() const override;
     void Raycast(std::vector<RaycastResult>& results) override;
@@ -30,8 +34,8 @@ private:
     // Keeps a preset first raycaster; otherwise the one on this object, added if there is none.
     void InitRaycasters();
 
-    IKuv* m_editor = nullptr;
-    IInput* m_input = nullptr;
+    ServiceLink<IKuv> m_editor;
+    Ref<GraphicRaycaster> m_addedRaycaster;
     // May be preset in the scene.
     std::vector<Ref<GraphicRaycaster>> m_raycasters;
 };

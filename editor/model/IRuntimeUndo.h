@@ -117,13 +117,4 @@ public:
     virtual void Select(const ObjectArray& objects, Ref<Object> activeObject) = 0;
 };
 
-// Runs `record` so that what it records is one step: it joins the group already open, else it
-// gets a group of its own.
-template <class F> void RecordAsOne(IRuntimeUndo& undo, F&& record) {
-    const bool ownGroup = !undo.IsRecording();
-    if (ownGroup) undo.BeginRecord();
-    record();
-    if (ownGroup) undo.EndRecord();
-}
-
 } // namespace fig::editor

@@ -37,14 +37,22 @@ std::vector<ExposeToEditor*> ExposedSubtree(const ExposeToEditor& root) {
     return root.GetSceneObject()->GetComponentsInChildren<ExposeToEditor>(true);
 }
 
+void Bind(bool on, auto& event, auto* target, auto method) {
+    if (on)
+        event.Add(target, method);
+    else
+        event.Remove(target, method);
+}
+
 } // namespace
 
 // ---- Start-up --------------------------------------------------------------------------------------
 
 void RuntimeObjects::Awake() {
     m_editor = IOC::Resolve<IKuv>();
-    if (!m_editor) return;
-    if (IsPlayingOrChanging()) {
+    IKuv* editor = m_editor.Get();
+    if (!editor) return;
+    if (IsPlayingOrChanging(*editor)) {
         Log::Error("Editor should be switched to edit mode");
         return;
     }
@@ -52,20 +60,24 @@ void RuntimeObjects::Awake() {
     for (const Ref<ExposeToEditor>& exposed : m_editModeCache)
         exposed->Init();
     m_playModeCache.clear();
-    if (m_editor->IsOpened()) ApplyOpenedState();
+    if (editor->IsOpened()) ApplyOpenedState(*editor);
     Listen(true);
 }
 
+// The picking colliders are the registry's own: they go with it, also while the editor is open.
 void RuntimeObjects::OnDestroy() {
+    if (!m_listening) return;
+    for (ExposeToEditor* exposed : Alive(m_editModeCache))
+        RemovePickingColliders(*exposed);
     Listen(false);
 }
 
-bool RuntimeObjects::IsPlayingOrChanging() const {
-    return m_editor->IsPlaying() || m_editor->IsPlaymodeStateChanging();
+bool RuntimeObjects::IsPlayingOrChanging(const IKuv& editor) {
+    return editor.IsPlaying() || editor.IsPlaymodeStateChanging();
 }
 
-RuntimeObjects::ObjectSet& RuntimeObjects::CurrentSet() {
-    return m_editor->IsPlaying() ? m_playModeCache : m_editModeCache;
+RuntimeObjects::ObjectSet& RuntimeObjects::CurrentSet(const IKuv& editor) {
+    return editor.IsPlaying() ? m_playModeCache : m_editModeCache;
 }
 
 RuntimeObjects::ObjectSet RuntimeObjects::Collect() {
@@ -86,15 +98,9 @@ std::vector<ExposeToEditor*> RuntimeObjects::Alive(const ObjectSet& set) {
 void RuntimeObjects::Listen(bool on) {
     if (on == m_listening) return;
     m_listening = on;
-    auto bind = [on](auto& event, auto* target, auto method) {
-        if (on)
-            event.Add(target, method);
-        else
-            event.Remove(target, method);
-    };
-    bind(m_editor->PlaymodeStateChanging(), this, &RuntimeObjects::OnPlaymodeStateChanging);
-    bind(m_editor->IsOpenedChanged(), this, &RuntimeObjects::OnOpenedChanged);
-    bind(m_editor->ActiveWindowChanged(), this, &RuntimeObjects::OnActiveWindowChanged);
+    // A dead editor root took its events with it.
+    if (IKuv* editor = m_editor.Get()) ListenToEditor(*editor, on);
+    auto bind = [on](auto& event, auto* target, auto method) { Bind(on, event, target, method); };
     bind(ExposeToEditor::_Awaked, this, &RuntimeObjects::OnAwaked);
     bind(ExposeToEditor::_Started, this, &RuntimeObjects::OnStarted);
     bind(ExposeToEditor::_Destroyed, this, &RuntimeObjects::OnDestroyedObject);
@@ -112,26 +118,35 @@ void RuntimeObjects::Listen(bool on) {
          &ObjectEvent<Component*, bool>::Invoke);
 }
 
+void RuntimeObjects::ListenToEditor(IKuv& editor, bool on) {
+    Bind(on, editor.PlaymodeStateChanging(), this, &RuntimeObjects::OnPlaymodeStateChanging);
+    Bind(on, editor.IsOpenedChanged(), this, &RuntimeObjects::OnOpenedChanged);
+    Bind(on, editor.ActiveWindowChanged(), this, &RuntimeObjects::OnActiveWindowChanged);
+}
+
 // ---- Get -------------------------------------------------------------------------------------------
 
 std::vector<ExposeToEditor*> RuntimeObjects::Get(bool rootsOnly, bool useCache) {
-    if (!rootsOnly) return Alive(CurrentSet());
-    if (m_editor->IsPlaying() && !useCache) throw std::logic_error("Operation is invalid in PlayeMode");
-    if (!m_editor->IsPlaying() && !useCache) {
+    const IKuv* editor = m_editor.Get();
+    const bool playing = editor && editor->IsPlaying();
+    const ObjectSet& current = playing ? m_playModeCache : m_editModeCache;
+    if (!rootsOnly) return Alive(current);
+    if (playing && !useCache) throw std::logic_error("Operation is invalid in PlayeMode");
+    if (!playing && !useCache) {
         m_editModeCache = Collect();
         for (const Ref<ExposeToEditor>& exposed : m_editModeCache)
             exposed->Init();
     }
-    std::vector<ExposeToEditor*> result = Alive(CurrentSet());
+    std::vector<ExposeToEditor*> result = Alive(current);
     std::erase_if(result, [](const ExposeToEditor* exposed) { return exposed->GetParent(true) != nullptr; });
     return result;
 }
 
 // ---- Opened state ----------------------------------------------------------------------------------
 
-void RuntimeObjects::ApplyOpenedState() {
-    if (m_editor->IsApplicationPaused()) return;
-    const bool opened = m_editor->IsOpened();
+void RuntimeObjects::ApplyOpenedState(const IKuv& editor) {
+    if (editor.IsApplicationPaused()) return;
+    const bool opened = editor.IsOpened();
     for (ExposeToEditor* exposed : Alive(m_editModeCache)) {
         if (opened)
             AddPickingColliders(*exposed);
@@ -142,13 +157,15 @@ void RuntimeObjects::ApplyOpenedState() {
 }
 
 void RuntimeObjects::OnOpenedChanged() {
-    ApplyOpenedState();
+    if (const IKuv* editor = m_editor.Get()) ApplyOpenedState(*editor);
 }
 
 // ---- Event fan-out ---------------------------------------------------------------------------------
 
 void RuntimeObjects::OnAwaked(ExposeToEditor* obj) {
-    if (IsPlayingOrChanging()) {
+    const IKuv* editor = m_editor.Get();
+    if (!editor) return;
+    if (IsPlayingOrChanging(*editor)) {
         Send(*obj, "RuntimeAwake");
         m_playModeCache.insert(obj);
     } else {
@@ -159,25 +176,29 @@ void RuntimeObjects::OnAwaked(ExposeToEditor* obj) {
 }
 
 void RuntimeObjects::OnStarted(ExposeToEditor* obj) {
-    if (m_editor->IsPlaying()) {
+    const IKuv* editor = m_editor.Get();
+    if (!editor) return;
+    if (editor->IsPlaying()) {
         Send(*obj, "RuntimeStart");
     } else {
         Send(*obj, "EditorStart");
         RemovePickingColliders(*obj);
-        if (m_editor->IsOpened()) AddPickingColliders(*obj);
+        if (editor->IsOpened()) AddPickingColliders(*obj);
     }
     m_started(obj);
 }
 
 void RuntimeObjects::OnDestroyedObject(ExposeToEditor* obj) {
-    if (m_editor->IsPlaying()) {
+    const IKuv* editor = m_editor.Get();
+    if (!editor) return;
+    if (editor->IsPlaying()) {
         Send(*obj, "OnRuntimeDestroy");
         m_playModeCache.erase(obj);
     } else if (m_playModeCache.erase(obj) == 0) { // copies ended by leaving play mode were told already
         Send(*obj, "OnEditorDestroy");
         if (m_editModeCache.erase(obj) > 0) RemovePickingColliders(*obj);
     }
-    IRuntimeSelection* selection = m_editor->Selection();
+    IRuntimeSelection* selection = editor->Selection();
     if (selection && selection->IsSelected(obj->GetSceneObject())) {
         std::vector<Ref<Object>> rest = selection->objects().value_or(std::vector<Ref<Object>>{});
         std::erase(rest, Ref<Object>(obj->GetSceneObject()));
@@ -187,7 +208,9 @@ void RuntimeObjects::OnDestroyedObject(ExposeToEditor* obj) {
 }
 
 void RuntimeObjects::OnMarkAsDestroyedChanging(ExposeToEditor* obj) {
-    ObjectSet& set = CurrentSet();
+    const IKuv* editor = m_editor.Get();
+    if (!editor) return;
+    ObjectSet& set = CurrentSet(*editor);
     const bool marked = obj->MarkAsDestroyed();
     const std::vector<ExposeToEditor*> affected =
         obj->HasChildren(true) ? ExposedSubtree(*obj) : std::vector<ExposeToEditor*>{obj};
@@ -205,24 +228,27 @@ void RuntimeObjects::OnMarkAsDestroyedChanging(ExposeToEditor* obj) {
 // ---- Play mode -------------------------------------------------------------------------------------
 
 void RuntimeObjects::OnPlaymodeStateChanging() {
-    if (m_editor->IsPlaying())
-        EnterPlayMode();
+    IKuv* editor = m_editor.Get();
+    if (!editor) return;
+    if (editor->IsPlaying())
+        EnterPlayMode(*editor);
     else
-        LeavePlayMode();
+        LeavePlayMode(*editor);
 }
 
 // Scripts of play-mode objects hear whether the game window (the running game) has the focus.
 void RuntimeObjects::OnActiveWindowChanged(RuntimeWindow*) {
-    if (!m_editor->IsPlaying()) return;
-    const RuntimeWindow* active = m_editor->ActiveWindow();
+    const IKuv* editor = m_editor.Get();
+    if (!editor || !editor->IsPlaying()) return;
+    const RuntimeWindow* active = editor->ActiveWindow();
     const bool gameActive = active && active->WindowType() == RuntimeWindowType::Game;
     for (ExposeToEditor* exposed : Alive(m_playModeCache))
         Send(*exposed, gameActive ? "OnRuntimeActivate" : "OnRuntimeDeactivate");
 }
 
-void RuntimeObjects::SelectWithoutUndo(const ObjectArray& objects) {
-    IRuntimeSelection* selection = m_editor->Selection();
-    IRuntimeUndo* undo = m_editor->Undo();
+void RuntimeObjects::SelectWithoutUndo(IKuv& editor, const ObjectArray& objects) {
+    IRuntimeSelection* selection = editor.Selection();
+    IRuntimeUndo* undo = editor.Undo();
     if (!selection) return;
     const bool undoEnabled = undo && undo->Enabled();
     if (undo) undo->SetEnabled(false);
@@ -230,13 +256,13 @@ void RuntimeObjects::SelectWithoutUndo(const ObjectArray& objects) {
     if (undo) undo->SetEnabled(undoEnabled);
 }
 
-void RuntimeObjects::EnterPlayMode() {
+void RuntimeObjects::EnterPlayMode(IKuv& editor) {
     m_playModeCache.clear();
     std::vector<ExposeToEditor*> editObjects = Alive(m_editModeCache);
     m_enabledObjects.clear();
     for (ExposeToEditor* exposed : editObjects)
         if (exposed->ActiveSelf() && !exposed->MarkAsDestroyed()) m_enabledObjects.push_back(exposed);
-    IRuntimeSelection* selection = m_editor->Selection();
+    IRuntimeSelection* selection = editor.Selection();
     m_selectedObjects = selection ? selection->objects() : ObjectArray{};
 
     SceneObject* fakeRoot = SceneObject::Create("FakeRoot", false);
@@ -273,11 +299,11 @@ void RuntimeObjects::EnterPlayMode() {
     for (ExposeToEditor* exposed : Alive(m_playModeCache))
         exposed->GetSceneObject()->SetActive(true);
 
-    SelectWithoutUndo(newSelection.empty() ? ObjectArray{} : ObjectArray{newSelection});
-    if (IRuntimeUndo* undo = m_editor->Undo()) undo->Store();
+    SelectWithoutUndo(editor, newSelection.empty() ? ObjectArray{} : ObjectArray{newSelection});
+    if (IRuntimeUndo* undo = editor.Undo()) undo->Store();
 }
 
-void RuntimeObjects::LeavePlayMode() {
+void RuntimeObjects::LeavePlayMode(IKuv& editor) {
     const std::vector<ExposeToEditor*> playObjects = Alive(m_playModeCache);
     for (ExposeToEditor* exposed : playObjects)
         Send(*exposed, "OnRuntimeDestroy");
@@ -286,8 +312,8 @@ void RuntimeObjects::LeavePlayMode() {
         if (exposed) DestroyImmediate(exposed->GetSceneObject());
     for (const Ref<ExposeToEditor>& exposed : m_enabledObjects)
         if (exposed) exposed->GetSceneObject()->SetActive(true);
-    SelectWithoutUndo(m_selectedObjects);
-    if (IRuntimeUndo* undo = m_editor->Undo()) undo->Restore();
+    SelectWithoutUndo(editor, m_selectedObjects);
+    if (IRuntimeUndo* undo = editor.Undo()) undo->Restore();
     m_playModeCache.clear();
     m_enabledObjects.clear();
     m_selectedObjects.reset();

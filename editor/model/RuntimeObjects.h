@@ -2,10 +2,13 @@
 // RuntimeObjects: the registry of exposed objects, a component on the editor root's object. It
 // keeps the exposed objects of edit mode (and of play mode while playing), adds picking colliders
 // while the editor is open, sends named messages to the objects' scripts at lifecycle moments and
-// re-raises the static events of ExposeToEditor as its own. It must be created in edit mode.
+// re-raises the static events of ExposeToEditor as its own. It must be created in edit mode. The
+// editor root is held through a link: once the root has died the registry follows no object and
+// sends no message, and its own destruction only stops listening to the static events.
 #include <unordered_set>
 #include <vector>
 
+#include "editor/core/ServiceLink.h"
 #include "editor/model/IRuntimeObjects.h"
 #include "editor/model/IRuntimeSelection.h"
 #include "platform/core/Behaviour.h"
@@ -42,12 +45,13 @@ public:
 private:
     using ObjectSet = std::unordered_set<Ref<ExposeToEditor>>;
 
-    bool IsPlayingOrChanging() const;
-    ObjectSet& CurrentSet();
+    static bool IsPlayingOrChanging(const IKuv& editor);
+    ObjectSet& CurrentSet(const IKuv& editor);
     static ObjectSet Collect();
     static std::vector<ExposeToEditor*> Alive(const ObjectSet& set);
     void Listen(bool on);
-    void ApplyOpenedState();
+    void ListenToEditor(IKuv& editor, bool on);
+    void ApplyOpenedState(const IKuv& editor);
 
     void OnOpenedChanged();
     void OnPlaymodeStateChanging();
@@ -57,9 +61,9 @@ private:
     void OnDestroyedObject(ExposeToEditor* obj);
     void OnMarkAsDestroyedChanging(ExposeToEditor* obj);
 
-    void EnterPlayMode();
-    void LeavePlayMode();
-    void SelectWithoutUndo(const ObjectArray& objects);
+    void EnterPlayMode(IKuv& editor);
+    void LeavePlayMode(IKuv& editor);
+    static void SelectWithoutUndo(IKuv& editor, const ObjectArray& objects);
 
     ObjectEvent<> m_awaked, m_started, m_enabled, m_disabled, m_destroying, m_destroyed;
     ObjectEvent<> m_markAsDestroyedChanging, m_markAsDestroyedChanged, m_transformChanged, m_nameChanged;
@@ -67,7 +71,7 @@ private:
     ObjectEvent<Component*> m_componentAdded, m_componentDestroyed;
     ObjectEvent<Component*, bool> m_reloadComponentEditor;
 
-    IKuv* m_editor = nullptr;
+    ServiceLink<IKuv> m_editor;
     ObjectSet m_editModeCache;
     ObjectSet m_playModeCache;
     std::vector<Ref<ExposeToEditor>> m_enabledObjects;

@@ -37,7 +37,8 @@ bool RuntimeSelection::IsChange(const ObjectArray& current, const ObjectArray& n
 
 void RuntimeSelection::SetObjects(const ObjectArray& value) {
     if (!m_isEnabled || !IsChange(m_objects, value)) return;
-    IRuntimeUndo* undo = m_editor ? m_editor->Undo() : nullptr;
+    IKuv* editor = m_editor.Get();
+    IRuntimeUndo* undo = editor ? editor->Undo() : nullptr;
     // The active object stays active when it is among the new objects, on both paths.
     if (undo && undo->Enabled() && m_enableUndo) undo->Select(*this, value, KeptActiveObject(value));
     else ApplyChange(value);

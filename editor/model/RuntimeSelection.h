@@ -4,6 +4,7 @@
 // Select(); every change raises SelectionChanged exactly once with the whole previous selection.
 #include <unordered_set>
 
+#include "editor/core/ServiceLink.h"
 #include "editor/model/IRuntimeSelection.h"
 
 namespace fig::editor {
@@ -62,7 +63,7 @@ private:
     Ref<Object> m_activeObject;
     ObjectArray m_objects;
     std::unordered_set<Ref<Object>> m_selectionHS;
-    IKuv* m_editor = nullptr;
+    ServiceLink<IKuv> m_editor;
     const std::vector<Ref<Object>> m_empty;
 };
 

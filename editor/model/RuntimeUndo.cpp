@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 
 #include "editor/core/IKuv.h"
 #include "editor/model/ExposeToEditor.h"
+#include "editor/model/RecordGroup.h"
 #include "platform/core/Destroy.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -188,7 +190,9 @@ bool ApplyDestroyedMark(Record& record, const std::any& state, const ValueCallba
 // The deletion becomes final: objects still marked are destroyed, except those the operation that
 // is being recorded has just marked.
 void DestroyMarkedObjects(Record& record, const MarkedSet& spared) {
-    for (const Ref<ExposeToEditor>& exposed : ExposedTarget(record))
+    // A copy: destroying an object runs callbacks that may erase it from this very record.
+    const ExposedObjects objects = ExposedTarget(record);
+    for (const Ref<ExposeToEditor>& exposed : objects)
         if (exposed && exposed->MarkAsDestroyed() && !spared.contains(exposed))
             DestroyImmediate(exposed->GetSceneObject());
 }
@@ -238,6 +242,20 @@ void ForEachRecord(const RuntimeUndo::History& history, const auto& action) {
     for (auto& node : history)
         if (node.Data)
             for (const RecordPtr& record : *node.Data) action(*record);
+}
+
+void PurgeEntries(const std::vector<RuntimeUndo::EntryPtr>& entries) {
+    for (const RuntimeUndo::EntryPtr& entry : entries)
+        for (const RecordPtr& record : *entry) record->Purge();
+}
+
+// Empties the history and hands out the entries it held, oldest first.
+std::vector<RuntimeUndo::EntryPtr> TakeEntries(RuntimeUndo::History& history) {
+    std::vector<RuntimeUndo::EntryPtr> entries;
+    for (auto& node : history)
+        if (node.Data) entries.push_back(node.Data);
+    history.Clear();
+    return entries;
 }
 
 } // namespace
@@ -312,13 +330,14 @@ void RuntimeUndo::GroupRecords(int count) {
 
 void RuntimeUndo::PushEntry(EntryPtr entry, bool spareOwnRecords) {
     m_stack->Push(entry, &m_purgeRecords);
+    // Taken out before the purge steps run: a step that records pushes again and refills the list.
+    const std::vector<EntryPtr> dropped = std::exchange(m_purgeRecords, {});
     std::unordered_set<const Record*> spared;
-    if (spareOwnRecords && !m_purgeRecords.empty())
+    if (spareOwnRecords && !dropped.empty())
         for (const RecordPtr& record : *entry) spared.insert(record.get());
-    for (const EntryPtr& dropped : m_purgeRecords)
-        for (const RecordPtr& record : *dropped)
+    for (const EntryPtr& droppedEntry : dropped)
+        for (const RecordPtr& record : *droppedEntry)
             if (!spared.contains(record.get())) record->Purge();
-    m_purgeRecords.clear();
     m_stateChanged();
 }
 
@@ -376,11 +395,12 @@ void RuntimeUndo::DropPendingValues() {
     m_objToValue.clear();
 }
 
+// The history is emptied before the purge steps run, so that what a step records lands in the
+// history in force instead of in the middle of the walk.
 void RuntimeUndo::PurgeHistory() {
     DropPendingValues();
-    ForEachRecord(*m_stack, [](Record& record) { record.Purge(); });
-    m_stack->Clear();
     m_group.reset();
+    PurgeEntries(TakeEntries(*m_stack));
 }
 
 void RuntimeUndo::Purge() {
@@ -398,12 +418,12 @@ void RuntimeUndo::Erase(Ref<Object> oldRef, Ref<Object> newRef, bool ignoreLock)
         for (const RecordPtr& record : *node.Data) allEmpty = record->Erase(oldRef, newRef) && allEmpty;
         if (allEmpty) m_purgeNodes.push_back(&node);
     }
-    for (History::Node* node : m_purgeNodes) {
-        const EntryPtr entry = node->Data;
-        for (const RecordPtr& record : *entry) record->Purge();
-        m_stack->Purge(node);
-    }
-    m_purgeNodes.clear();
+    // Every emptied entry leaves the history before any purge step runs: a step that records
+    // pushes onto the history and may reuse or drop those nodes.
+    std::vector<EntryPtr> emptied;
+    for (History::Node* node : std::exchange(m_purgeNodes, {}))
+        if (EntryPtr entry = m_stack->Purge(node)) emptied.push_back(std::move(entry));
+    PurgeEntries(emptied);
     m_stateChanged();
 }
 
@@ -416,9 +436,13 @@ void RuntimeUndo::Store() {
 
 void RuntimeUndo::Restore() {
     if (!CanRecord() || m_stacks.empty()) return;
-    PurgeHistory();
-    m_stack = std::move(m_stacks.back());
+    DropPendingValues();
+    m_group.reset();
+    // The earlier history is back before the set-aside one is purged: what a purge step records
+    // belongs to the history in force.
+    const std::unique_ptr<History> setAside = std::exchange(m_stack, std::move(m_stacks.back()));
     m_stacks.pop_back();
+    PurgeEntries(TakeEntries(*setAside));
     m_stateChanged();
 }
 
@@ -440,7 +464,8 @@ void RuntimeUndo::Select(IRuntimeSelection& selection, const ObjectArray& object
 }
 
 void RuntimeUndo::Select(const ObjectArray& objects, Ref<Object> activeObject) {
-    if (m_kuv && m_kuv->Selection()) Select(*m_kuv->Selection(), objects, activeObject);
+    IKuv* kuv = m_kuv.Get();
+    if (IRuntimeSelection* selection = kuv ? kuv->Selection() : nullptr) Select(*selection, objects, activeObject);
 }
 
 void RuntimeUndo::EraseFromSelection(const std::vector<Ref<Object>>& objects) {

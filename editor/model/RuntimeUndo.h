@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "editor/core/ServiceLink.h"
 #include "editor/model/ComponentState.h"
 #include "editor/model/IRuntimeUndo.h"
 #include "editor/model/UndoStack.h"
@@ -158,7 +159,7 @@ private:
     std::vector<std::unique_ptr<History>> m_stacks;
     std::vector<EntryPtr> m_purgeRecords;
     std::vector<History::Node*> m_purgeNodes;
-    IKuv* m_kuv = nullptr;
+    ServiceLink<IKuv> m_kuv;
     // Marked by the operation being recorded: spared by the purge steps that it triggers itself.
     std::unordered_set<Ref<ExposeToEditor>> m_markAsDestroyedDuringLastOperation;
 };

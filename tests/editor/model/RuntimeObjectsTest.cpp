@@ -9,6 +9,7 @@
 #include "editor/core/RuntimeWindow.h"
 #include "editor/model/ExposeToEditor.h"
 #include "editor/model/RuntimeObjects.h"
+#include "platform/core/Destroy.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -126,6 +127,18 @@ TEST_F(RuntimeObjectsTest, StartUpCollectsAndOpensClosingRemovesOnlyItsColliders
     EXPECT_NE(a->GetSceneObject()->GetComponent<BoxCollider>(), nullptr);
 }
 
+TEST_F(RuntimeObjectsTest, RegistryDestroyedWhileOpenTakesItsCollidersWithIt) {
+    ExposeToEditor* a = Exposed("A");
+    a->GetSceneObject()->AddComponent<BoxCollider>();
+    StartRegistry();
+    ASSERT_EQ(a->Colliders.size(), 1u);
+
+    DestroyImmediate(registry.Get());
+    EXPECT_TRUE(a->Colliders.empty());
+    EXPECT_EQ(a->GetSceneObject()->GetComponent<MeshCollider>(), nullptr);
+    EXPECT_NE(a->GetSceneObject()->GetComponent<BoxCollider>(), nullptr);
+}
+
 TEST_F(RuntimeObjectsTest, StartUpMessagesEveryObject) {
     Exposed("A");
     Journal::Clear();
@@ -178,6 +191,48 @@ TEST_F(RuntimeObjectsTest, DestroyedObjectLeavesSetAndSelection) {
     DestroyImmediate(a->GetSceneObject());
     EXPECT_EQ(Names(registry->Get(false)), Lines{"B"});
     EXPECT_EQ(kuv.TheSelection().objects(), ObjectArray(std::vector<Ref<Object>>{b->GetSceneObject()}));
+}
+
+// The deletion of a parent leaves a full history: its purge destroys the parent and with it the
+// selected child, whose deselection the registry records while the purge is still running.
+TEST_F(RuntimeObjectsTest, DeletionLeavingAFullHistoryDeselectsTheDestroyedChild) {
+    ExposeToEditor* parent = Exposed("Parent");
+    ExposeToEditor* child = Exposed("Child", parent->GetSceneObject());
+    ExposeToEditor* other = Exposed("Other");
+    StartRegistry();
+    const Ref<ExposeToEditor> parentRef(parent), childRef(child);
+    kuv.TheSelection().Select(child->GetSceneObject(),
+                              std::vector<Ref<Object>>{child->GetSceneObject(), other->GetSceneObject()});
+    IRuntimeUndo& undo = kuv.TheUndo();
+    undo.DestroyObjects({parentRef});
+    for (int i = 0; i < RuntimeUndo::Limit; ++i) undo.CreateRecord([](Record&) { return true; }, [](Record&) { return true; });
+
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(kuv.TheSelection().objects(), ObjectArray(std::vector<Ref<Object>>{other->GetSceneObject()}));
+    EXPECT_EQ(Names(registry->Get(false)), Lines{"Other"});
+}
+
+TEST_F(RuntimeObjectsTest, PlayModeRecordsInAHistoryOfItsOwnAndGivesTheEditHistoryBack) {
+    ExposeToEditor* a = Exposed("A");
+    StartRegistry();
+    IRuntimeUndo& undo = kuv.TheUndo();
+    kuv.TheSelection().SetObjects(std::vector<Ref<Object>>{a->GetSceneObject()}); // an edit-mode entry
+    ASSERT_TRUE(undo.CanUndo());
+
+    kuv.SetIsPlaying(true);
+    EXPECT_FALSE(undo.CanUndo()) << "the edit history is aside and selecting the copy is not recorded";
+    int playPurges = 0;
+    undo.CreateRecord([](Record&) { return true; }, [](Record&) { return true; }, [&](Record&) { ++playPurges; });
+    EXPECT_TRUE(undo.CanUndo());
+
+    kuv.SetIsPlaying(false);
+    EXPECT_EQ(playPurges, 1);
+    EXPECT_EQ(kuv.TheSelection().sceneObjects(), std::vector<SceneObject*>{a->GetSceneObject()});
+    ASSERT_TRUE(undo.CanUndo());
+    EXPECT_FALSE(undo.CanRedo());
+    undo.Undo();
+    EXPECT_EQ(kuv.TheSelection().Length(), 0) << "the edit-mode selection is undone";
 }
 
 TEST_F(RuntimeObjectsTest, RootsWithoutCacheAreRefusedWhilePlaying) {

@@ -72,6 +72,16 @@ TEST_F(RuntimeUndoObjectsTest, DeletionBecomesFinalWhenItLeavesTheHistory) {
         EXPECT_FALSE(Alive(a));
     }
     {
+        SCOPED_TRACE("an undone creation, dropped from the redo side");
+        undo.Purge();
+        Ref<ExposeToEditor> a = Exposed("A");
+        undo.RegisterCreatedObjects({a});
+        undo.Undo();
+        EXPECT_TRUE(Alive(a));
+        OtherEntry();
+        EXPECT_FALSE(Alive(a));
+    }
+    {
         SCOPED_TRACE("undone, then dropped from the redo side: restored objects stay");
         undo.Purge();
         Ref<ExposeToEditor> a = Exposed("A");

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "editor/model/DisabledUndo.h"
+#include "editor/model/RecordGroup.h"
 #include "platform/core/Destroy.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -261,26 +263,118 @@ TEST_F(RuntimeUndoTest, PurgeEmptiesTheHistoryAndClosesTheGroup) {
 
 // ---- Lock -------------------------------------------------------------------------------------------
 
-TEST_F(RuntimeUndoTest, RecordingDuringUndoRecordsNothing) {
-    Transform* t = NewTransform("A");
+TEST_F(RuntimeUndoTest, RecordingDuringUndoOrRedoRecordsNothing) {
+    for (const bool redo : {false, true}) {
+        SCOPED_TRACE(redo ? "redo" : "undo");
+        undo().Purge();
+        Transform* t = NewTransform("A");
+        bool lockedInside = false;
+        const UndoRedoCallback plain = [](Record&) { return true; };
+        const UndoRedoCallback recording = [&](Record&) {
+            lockedInside = undo().Locked();
+            undo().BeginRecordTransform(t);
+            EXPECT_EQ(undo().CreateRecord([](Record&) { return true; }, [](Record&) { return true; }), nullptr);
+            m_kuv.TheSelection().SetActiveObject(t->GetSceneObject());
+            return true;
+        };
+        undo().CreateRecord(redo ? recording : plain, redo ? plain : recording);
+        undo().Undo();
+        if (redo) undo().Redo();
+        EXPECT_TRUE(lockedInside);
+        EXPECT_FALSE(undo().Locked());
+        // Nothing was pushed: the one entry is on the side the step moved it to.
+        EXPECT_EQ(undo().CanUndo(), redo);
+        EXPECT_EQ(undo().CanRedo(), !redo);
+        // The selection change asked for inside is applied, just not recorded.
+        EXPECT_EQ(m_kuv.TheSelection().activeObject(), Ref<Object>(t->GetSceneObject()));
+    }
+}
+
+// A purge step may record (the registry deselects an object that the purge destroys): each step
+// runs once and what it records stays in the history in force, whatever made the entry leave.
+TEST_F(RuntimeUndoTest, PurgeStepThatRecordsRunsOnceAndItsRecordStays) {
+    struct Case {
+        const char* name;
+        void (*leave)(RuntimeUndo& undo, const std::function<void()>& recordLeaving);
+    };
+    const Case cases[] = {
+        {"dropped from the redo side",
+         [](RuntimeUndo& u, const std::function<void()>& record) {
+             record();
+             u.Undo();
+             u.CreateRecord([](Record&) { return true; }, [](Record&) { return true; });
+         }},
+        {"dropped as the oldest of a full history",
+         [](RuntimeUndo& u, const std::function<void()>& record) {
+             record();
+             for (int i = 0; i < RuntimeUndo::Limit; ++i)
+                 u.CreateRecord([](Record&) { return true; }, [](Record&) { return true; });
+         }},
+        {"Purge", [](RuntimeUndo& u, const std::function<void()>& record) { record(); u.Purge(); }},
+        {"Restore",
+         [](RuntimeUndo& u, const std::function<void()>& record) {
+             u.Store();
+             record();
+             u.Restore();
+         }},
+        {"Erase emptied its entry",
+         [](RuntimeUndo& u, const std::function<void()>& record) {
+             record();
+             u.Erase(nullptr, nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RuntimeUndo undo(nullptr);
+        IntTarget target;
+        int purges = 0;
+        c.leave(undo, [&] {
+            undo.CreateRecord(
+                [](Record&) { return true; }, [](Record&) { return true; },
+                [&](Record&) {
+                    ++purges;
+                    RecordInt(undo, target, -1, 1, "recorded by the purge");
+                },
+                [](Record&, Ref<Object>, Ref<Object>) { return true; });
+        });
+        EXPECT_EQ(purges, 1);
+        ASSERT_TRUE(undo.CanUndo());
+        undo.Undo();
+        EXPECT_EQ(target.journal, std::vector<std::string>{"undo:recorded by the purge"});
+    }
+}
+
+// ---- Groups -----------------------------------------------------------------------------------------
+
+TEST_F(RuntimeUndoTest, RecordAsOneEndsItsGroupWhenTheRecordingThrows) {
     IntTarget target;
-    bool lockedInside = false;
-    undo().CreateRecord([](Record&) { return true; },
-                        [&](Record&) {
-                            lockedInside = undo().Locked();
-                            undo().BeginRecordTransform(t);
-                            EXPECT_EQ(undo().CreateRecord([](Record&) { return true; }, [](Record&) { return true; }),
-                                      nullptr);
-                            m_kuv.TheSelection().SetActiveObject(t->GetSceneObject());
-                            return true;
-                        });
+    EXPECT_THROW(RecordAsOne(undo(),
+                             [&] {
+                                 RecordInt(undo(), target, 0, 1, "before the throw");
+                                 throw std::runtime_error("refused");
+                             }),
+                 std::runtime_error);
+    EXPECT_FALSE(undo().IsRecording());
+    RecordInt(undo(), target, 1, 2, "after");
+    target.value = 2;
+
     undo().Undo();
-    EXPECT_TRUE(lockedInside);
-    EXPECT_FALSE(undo().Locked());
-    EXPECT_TRUE(undo().CanRedo()); // nothing was pushed over the redo side
+    EXPECT_EQ(target.journal, std::vector<std::string>{"undo:after"}) << "a step of its own";
+    undo().Undo();
+    EXPECT_EQ(target.value, 0) << "what was recorded before the throw is a step too";
+}
+
+TEST_F(RuntimeUndoTest, RecordAsOneJoinsAGroupAlreadyOpen) {
+    IntTarget target;
+    undo().BeginRecord();
+    RecordAsOne(undo(), [&] { RecordInt(undo(), target, 0, 1, "inside"); });
+    EXPECT_TRUE(undo().IsRecording());
+    RecordInt(undo(), target, 1, 2, "outside");
+    undo().EndRecord();
+    target.value = 2;
+    undo().Undo();
+    EXPECT_EQ(target.value, 0);
     EXPECT_FALSE(undo().CanUndo());
-    // The selection change asked for inside is applied, just not recorded.
-    EXPECT_EQ(m_kuv.TheSelection().activeObject(), Ref<Object>(t->GetSceneObject()));
 }
 
 TEST_F(RuntimeUndoTest, FailingCallbackClearsTheLock) {

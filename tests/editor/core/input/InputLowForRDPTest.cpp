@@ -1,5 +1,5 @@
-// The remote-desktop input: its pointer axes come from the mouse position stored after every
-// frame's updates, and it is the container's IInput while it exists.
+// The remote-desktop input: its pointer axes come from the mouse position stored at the end of every
+// frame, and it is the container's IInput while it exists.
 #include "editor/core/InputLowForRDP.h"
 
 #include "platform/core/Destroy.h"
@@ -9,16 +9,22 @@
 namespace fig::editor::test {
 namespace {
 
-// Reads the resolved input's pointer axes in its Update, as editor behaviours do.
+// Reads the resolved input's pointer axes in its Update and LateUpdate, as editor behaviours do.
 class AxisProbe : public Behaviour {
     FIG_OBJECT(AxisProbe, Behaviour)
 public:
-    void Update() override {
-        x = IOC::Resolve<IInput>()->GetAxis(InputAxis::X);
-        y = IOC::Resolve<IInput>()->GetAxis(InputAxis::Y);
-    }
+    void Update() override { Read(x, y); }
+    void LateUpdate() override { Read(lateX, lateY); }
     float x = 0;
     float y = 0;
+    float lateX = 0;
+    float lateY = 0;
+
+private:
+    static void Read(float& outX, float& outY) {
+        outX = IOC::Resolve<IInput>()->GetAxis(InputAxis::X);
+        outY = IOC::Resolve<IInput>()->GetAxis(InputAxis::Y);
+    }
 };
 FIG_DEFINE_TYPE(AxisProbe, t) {}
 
@@ -43,18 +49,25 @@ TEST_F(InputLowForRDPTest, IsTheContainersInputUntilDestroyed) {
     EXPECT_EQ(IOC::Resolve<IInput>(), nullptr);
 }
 
+// Update and LateUpdate readers see the same movement: the position is stored after both.
 TEST_F(InputLowForRDPTest, PointerAxesAreTheMovementSinceTheLastFrameTimesATenth) {
-    Frame({MouseTo(130, 80)}); // the first frame stores (130, 80) before the probe runs
-    EXPECT_EQ(probe->x, 0.0f);
-    Frame({MouseTo(160, 100)});
-    EXPECT_FLOAT_EQ(probe->x, 3.0f);
-    EXPECT_FLOAT_EQ(probe->y, 2.0f);
-    Frame();
-    EXPECT_EQ(probe->x, 0.0f) << "no movement in this frame";
-    EXPECT_EQ(probe->y, 0.0f);
-    Frame({MouseTo(150, 90)});
-    EXPECT_FLOAT_EQ(probe->x, -1.0f);
-    EXPECT_FLOAT_EQ(probe->y, -1.0f);
+    struct MouseStep {
+        float mouseX, mouseY;
+        float x, y;
+    };
+    const MouseStep steps[] = {
+        {130, 80, 0, 0}, // the first frame stores (130, 80) before the probe runs
+        {160, 100, 3, 2},
+        {160, 100, 0, 0},
+        {150, 90, -1, -1},
+    };
+    for (const MouseStep& s : steps) {
+        Frame({MouseTo(s.mouseX, s.mouseY)});
+        EXPECT_FLOAT_EQ(probe->x, s.x);
+        EXPECT_FLOAT_EQ(probe->y, s.y);
+        EXPECT_FLOAT_EQ(probe->lateX, s.x) << "read in LateUpdate";
+        EXPECT_FLOAT_EQ(probe->lateY, s.y) << "read in LateUpdate";
+    }
 }
 
 TEST_F(InputLowForRDPTest, OtherAxesAndQueriesAreThoseOfTheLowLevelInput) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "editor/core/Splash.h"
@@ -104,6 +105,10 @@ TEST_F(CreateEditorTest, ClosingTheEditorEndsItsRootAndBringsTheLauncherBack) {
         EXPECT_EQ(m_destroyed[0], editor);
         Frames(1);
         EXPECT_FALSE(editor);
+        const std::vector<SceneObject*> roots = Scene::Active().RootObjects();
+        EXPECT_TRUE(std::none_of(roots.begin(), roots.end(), [](const SceneObject* root) {
+            return root->Name() == CreateEditor::EditorName;
+        })) << "its copy goes too, inactive as it is";
         EXPECT_EQ(m_created.size(), 1u);
     }
     m_button->Press(); // and it can open again

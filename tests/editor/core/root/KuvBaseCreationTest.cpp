@@ -122,6 +122,16 @@ TEST_F(CreationTest, SecondEditorWarnsAndStaysInert) {
     EXPECT_EQ(second->Undo(), nullptr);
     EXPECT_EQ(second->GetComponent<KuvBaseInput>(), nullptr);
 
+    // Its object operations have no undo or selection to work with: they do nothing.
+    SceneObject* exposed = Exposed("A");
+    const size_t roots = Scene::Active().RootObjects().size();
+    second->RegisterCreatedObjects({exposed}, true);
+    second->Duplicate({exposed});
+    second->Delete({exposed});
+    EXPECT_EQ(Scene::Active().RootObjects().size(), roots) << "nothing was copied";
+    EXPECT_FALSE(exposed->GetComponent<ExposeToEditor>()->MarkAsDestroyed());
+    EXPECT_FALSE(first->Undo()->CanUndo());
+
     DestroyImmediate(second->GetSceneObject());
     EXPECT_EQ(KuvBase::Instance(), first);
 }
