@@ -4,6 +4,8 @@
 
 #include "platform/core/AddressSanitizer.h"
 
+#include <SDL_main.h> // on Android, renames main to SDL_main, which SDL's activity calls
+
 #include <cstdio>
 #include <string>
 #include <vector>

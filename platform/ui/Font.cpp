@@ -3,7 +3,11 @@
 #include "platform/core/Log.h"
 #include "platform/ui/FontAtlas.h"
 
+#if defined(FIG_FONTCONFIG)
 #include <fontconfig/fontconfig.h>
+#else
+#include "platform/ui/SystemFonts.h"
+#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -25,16 +29,18 @@ FT_Library Library() {
     return library;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return std::tolower(uint8_t(x)) == std::tolower(uint8_t(y)); });
-}
-
 struct FaceFile {
     std::filesystem::path file;
     int index = 0;
     bool familyMatched = false;
 };
+
+#if defined(FIG_FONTCONFIG)
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return std::tolower(uint8_t(x)) == std::tolower(uint8_t(y)); });
+}
 
 bool HasFamily(FcPattern* pattern, std::string_view family) {
     FcChar8* name = nullptr;
@@ -74,6 +80,17 @@ std::optional<FaceFile> Match(std::string_view family) {
     FcPatternDestroy(match);
     return face;
 }
+
+#else
+
+// Without fontconfig, the system's own files stand in for the families the app asks for.
+std::optional<FaceFile> Match(std::string_view family) {
+    std::optional<SystemFontFile> found = SystemFonts::Find(family);
+    if (!found) return std::nullopt;
+    return FaceFile{std::move(found->file), found->faceIndex, true};
+}
+
+#endif
 
 FT_Face OpenFace(const std::filesystem::path& file, int index) {
     FT_Face face = nullptr;

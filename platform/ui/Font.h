@@ -1,7 +1,8 @@
 #pragma once
-// Font: a typeface found by family name through fontconfig and read with FreeType. A family that
-// is not installed logs an error and falls back to the Latin "sans-serif" one. Glyphs are
-// rasterised on demand into one atlas per pixel size. Fonts live until the process ends.
+// Font: a typeface found by family name through fontconfig (through SystemFonts in a build without
+// it) and read with FreeType. A family that is not installed logs an error and falls back to the
+// Latin "sans-serif" one. Glyphs are rasterised on demand into one atlas per pixel size. Fonts live
+// until the process ends.
 #include <filesystem>
 #include <map>
 #include <memory>
