@@ -16,6 +16,23 @@ const char* LogTypeName(LogType type) {
     return "Log";
 }
 
+namespace {
+
+void WriteToStderr(LogType type, std::string_view text) {
+    std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), int(text.size()), text.data());
+}
+
+Log::Sink& CurrentSink() {
+    static Log::Sink sink = WriteToStderr;
+    return sink;
+}
+
+} // namespace
+
+void Log::SetSink(Sink sink) {
+    CurrentSink() = sink ? std::move(sink) : Sink(WriteToStderr);
+}
+
 Event<LogType, const std::string&>& Log::MessageReceived() {
     static Event<LogType, const std::string&> event;
     return event;
@@ -24,7 +41,7 @@ Event<LogType, const std::string&>& Log::MessageReceived() {
 void Log::Write(LogType type, std::string_view message) {
     if (!s_enabled) return;
     std::string text(message);
-    if (s_echo) std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), text.c_str());
+    if (s_echo) CurrentSink()(type, text);
     MessageReceived().Invoke(type, text);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The engine log: levels, listeners and the global on/off switch. Messages go to stderr and to every
-// listener; while the log is switched off nothing is written and no listener hears anything.
+// The engine log: levels, listeners and the global on/off switch. Messages go to the sink (stderr
+// unless the host points it elsewhere, as Android's system log) and to every listener; while the
+// log is switched off nothing is written and no listener hears anything.
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,8 +34,13 @@ public:
     static bool Enabled() { return s_enabled; }
     static void SetEnabled(bool enabled) { s_enabled = enabled; }
 
-    // Whether messages are echoed to stderr (listeners hear them either way). Tests switch it off.
+    // Whether messages are echoed to the sink (listeners hear them either way). Tests switch it off.
     static void SetEcho(bool echo) { s_echo = echo; }
+
+    // Where echoed messages are written: (type, text). An empty sink restores the default, which
+    // writes "[Type] text" lines to stderr.
+    using Sink = std::function<void(LogType, std::string_view)>;
+    static void SetSink(Sink sink);
 
     // Raised for every message written while the log is on: (type, text).
     static Event<LogType, const std::string&>& MessageReceived();

@@ -50,15 +50,6 @@ State& GetState() {
 }
 
 // Names come from scene files too, so they must stay inside the resources folder.
-bool IsSafeName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
-        name.find('\0') != std::string_view::npos)
-        return false;
-    for (const fs::path& part : fs::path(name))
-        if (part == ".." || part == ".") return false;
-    return true;
-}
-
 Object* FindCached(State& state, std::string_view name, const TypeInfo& type) {
     auto it = state.cache.find(name);
     if (it == state.cache.end()) return nullptr;
@@ -114,7 +105,7 @@ void Resources::RegisterLoader(const TypeInfo& type, std::vector<std::string> ex
 Ref<Object> Resources::Load(std::string_view name, const TypeInfo& type) {
     State& state = GetState();
     if (Object* cached = FindCached(state, name, type)) return Ref<Object>(cached);
-    if (!IsSafeName(name)) {
+    if (!IsValidName(name)) {
         Log::Warning("Resource name '{0}' is not a valid name", name);
         return {};
     }
@@ -171,7 +162,16 @@ size_t Resources::LoadedCount() {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Asset root
+// Names and the asset root
+
+bool Resources::IsValidName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos)
+        return false;
+    for (const fs::path& part : fs::path(name))
+        if (part == ".." || part == ".") return false;
+    return true;
+}
 
 const fs::path& Resources::AssetRoot() {
     State& state = GetState();

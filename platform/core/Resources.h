@@ -38,6 +38,9 @@ public:
     // The name a cached resource was loaded under, or empty when the object is not one.
     static std::string NameOf(const Object& object);
 
+    // A relative path inside the asset folders: no leading '/', no '.' or '..' part, no backslash.
+    static bool IsValidName(std::string_view name);
+
     static void UnloadAll();
     static size_t LoadedCount();
 

@@ -6,7 +6,8 @@ class Screen {
 public:
     static constexpr int DefaultWidth = 1080;
     static constexpr int DefaultHeight = 1920;
-    static constexpr float DefaultDpi = 440.0f;
+    // The density until the host reports one: the phone baseline (see platform/host/HostFacts.h).
+    static constexpr float DefaultDpi = 160.0f;
 
     static int Width() { return s_width; }
     static int Height() { return s_height; }

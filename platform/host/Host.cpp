@@ -6,6 +6,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/host/HostFacts.h"
 #include "platform/host/HostWindow.h"
 #include "platform/host/SceneDump.h"
 #include "platform/input/Input.h"
@@ -49,6 +50,7 @@ bool Host::Start() {
     Engine::Reset();
     Input::Reset();
     m_firstFrame = FirstFrameReport::FromEnvironment();
+    Application::SetPersistentDataPath(PreferencePath());
     return OpenScript() && OpenWindow() && LoadScene() && OpenRecording();
 }
 
@@ -88,6 +90,7 @@ bool Host::OpenWindow() {
     }
     const DrawableSize pixels = m_window->PixelSize();
     Screen::SetSize(std::max(pixels.width, 1), std::max(pixels.height, 1));
+    Screen::SetDpi(DisplayDpi(m_window->Sdl(), m_window->IsOffscreen()));
     m_source = SdlInputSource(m_window->Sdl());
     Input::Install();
     Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);

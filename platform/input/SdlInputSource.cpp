@@ -119,6 +119,8 @@ KeyCode NamedKeyFromSdl(SDL_Keycode key) {
     case SDLK_MENU:
     case SDLK_APPLICATION:
         return KeyCode::Menu;
+    case SDLK_AC_BACK: // Android's Back key
+        return KeyCode::Escape;
     default:
         break;
     }
@@ -167,6 +169,7 @@ void SdlInputSource::Translate(const SDL_Event& sdl, int64_t frame, std::vector<
         TranslateWindow(sdl.window, event, out);
         break;
     case SDL_APP_WILLENTERBACKGROUND:
+        CancelTouches(event, out);
         TranslatePause(true, event, out);
         break;
     case SDL_APP_DIDENTERFOREGROUND:
@@ -250,10 +253,27 @@ void SdlInputSource::TranslateFinger(const SDL_TouchFingerEvent& finger, InputEv
         event.fingerId = FingerFor(finger);
     }
     if (event.fingerId < 0) return;
+    event.position = FromTouchPoint(finger.x, finger.y);
     if (event.kind == InputEventKind::TouchEnd)
         std::erase_if(m_fingers, [&](const Finger& f) { return f.fingerId == event.fingerId; });
-    event.position = FromTouchPoint(finger.x, finger.y);
+    else
+        for (Finger& f : m_fingers)
+            if (f.fingerId == event.fingerId) f.position = event.position;
     out.push_back(event);
+}
+
+// SDL reports no cancelled touches. The system takes every finger away when the app goes to the
+// background or its window loses the focus: those fingers are cancelled where they last were, so
+// that no gesture they began finishes as a click. Their later SDL events are dropped as unknown.
+void SdlInputSource::CancelTouches(const InputEvent& event, std::vector<InputEvent>& out) {
+    for (const Finger& f : m_fingers) {
+        InputEvent cancel = event;
+        cancel.kind = InputEventKind::TouchCancel;
+        cancel.fingerId = f.fingerId;
+        cancel.position = f.position;
+        out.push_back(cancel);
+    }
+    m_fingers.clear();
 }
 
 void SdlInputSource::TranslateWindow(const SDL_WindowEvent& window, InputEvent& event,
@@ -261,6 +281,7 @@ void SdlInputSource::TranslateWindow(const SDL_WindowEvent& window, InputEvent& 
     switch (window.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelTouches(event, out);
         event.kind = InputEventKind::Focus;
         event.on = window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
         out.push_back(event);
@@ -335,7 +356,7 @@ int SdlInputSource::AddFinger(const SDL_TouchFingerEvent& finger) {
         const bool used = std::any_of(m_fingers.begin(), m_fingers.end(),
                                       [id](const Finger& f) { return f.fingerId == id; });
         if (used) continue;
-        m_fingers.push_back({finger.touchId, finger.fingerId, id});
+        m_fingers.push_back({finger.touchId, finger.fingerId, id, {}});
         return id;
     }
     return -1;

@@ -13,6 +13,10 @@
 // fields), keys without an engine code, control characters in typed text, and moves or lifts of
 // fingers that went down before the program saw them.
 //
+// Going to the background (SDL_APP_WILLENTERBACKGROUND) and losing the window's focus cancel every
+// finger that is down (TouchCancel, phase Canceled), since SDL has no event of its own for that.
+// SDL's Back key (SDLK_AC_BACK, Android's back button) is the engine's Escape.
+//
 // Poll also starts or stops SDL's text input (typed-text events, the on-screen keyboard) to follow
 // Input::TextInputActive.
 #include "platform/input/InputEvent.h"
@@ -37,6 +41,7 @@ private:
         SDL_TouchID device;
         SDL_FingerID id;
         int fingerId;
+        Vector2 position; // where the finger was last reported
     };
 
     // Appends what one SDL event stands for (often nothing).
@@ -49,6 +54,7 @@ private:
     void TranslateFinger(const SDL_TouchFingerEvent& finger, InputEvent& event, std::vector<InputEvent>& out);
     void TranslateWindow(const SDL_WindowEvent& window, InputEvent& event, std::vector<InputEvent>& out);
     void TranslatePause(bool paused, InputEvent& event, std::vector<InputEvent>& out);
+    void CancelTouches(const InputEvent& event, std::vector<InputEvent>& out);
 
     void PixelSize(int& width, int& height) const;
     Vector2 FromWindowPoint(int x, int y) const;

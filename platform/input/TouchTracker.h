@@ -64,7 +64,7 @@ private:
     std::vector<InputEvent> m_heldOver; // for the next frame
     std::vector<int> m_heldFingers;     // fingers with an event held over this frame
     std::vector<Tap> m_taps;
-    float m_tapRadius = 110.0f;
+    float m_tapRadius = 40.0f; // a quarter inch at Screen::DefaultDpi
     bool m_multiTouch = true;
 };
 

@@ -8,7 +8,9 @@
 
 #include <unistd.h>
 
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/UserFolder.h"
 #include "platform/render/GlApi.h"
 #include "platform/render/GraphicsContext.h"
 #include "platform/render/ProgramBinaryFile.h"
@@ -91,11 +93,14 @@ ProgramBinaryCache& ProgramBinaryCache::Get() {
 // Folder and key
 
 fs::path ProgramBinaryCache::FolderFromEnvironment() {
-    if (const std::string own = Environment("FIGURINE_PROGRAM_CACHE"); !own.empty()) return own;
-    if (const fs::path xdg = Environment("XDG_CACHE_HOME"); xdg.is_absolute()) return xdg / "figurine" / "programs";
-    if (const std::string home = Environment("HOME"); !home.empty())
-        return fs::path(home) / ".cache" / "figurine" / "programs";
-    return {};
+    const std::string home = Environment("HOME");
+    const fs::path homeFolder = home.empty() ? fs::path() : fs::path(home) / ".cache" / "figurine" / "programs";
+    const fs::path platform = Application::PersistentDataPath();
+    std::error_code ec;
+    return ChooseUserFolder({Environment("FIGURINE_PROGRAM_CACHE"), Environment("XDG_CACHE_HOME"),
+                             fs::path("figurine") / "programs", homeFolder,
+                             !homeFolder.empty() && fs::is_directory(homeFolder, ec),
+                             platform.empty() ? fs::path() : platform / "programs"});
 }
 
 void ProgramBinaryCache::SetFolder(fs::path folder) {

@@ -11,9 +11,10 @@
 // One file per program (ProgramBinaryFile.h) in the folder, named by a key hashed from both full
 // stage sources and the driver's vendor, renderer and version strings. A file that does not parse,
 // does not match its name or is refused by the driver is ignored with a warning naming it, and
-// replaced when the program is stored again. The folder is FIGURINE_PROGRAM_CACHE, else
-// XDG_CACHE_HOME/figurine/programs, else HOME/.cache/figurine/programs; with none of them set the
-// cache is off.
+// replaced when the program is stored again. The folder (ChooseUserFolder's order) is
+// FIGURINE_PROGRAM_CACHE, else XDG_CACHE_HOME/figurine/programs, else HOME/.cache/figurine/programs
+// when it exists already, else "programs" in Application::PersistentDataPath, else
+// HOME/.cache/figurine/programs; with none of them the cache is off.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

@@ -1,5 +1,7 @@
 #include "platform/storage/SettingsFolder.h"
 
+#include "platform/core/UserFolder.h"
+
 #include <cstdlib>
 
 namespace fig {
@@ -11,19 +13,23 @@ std::string_view Environment(const char* name) {
     return value ? std::string_view(value) : std::string_view();
 }
 
+std::filesystem::path HomeFolder(std::string_view home) {
+    return home.empty() ? std::filesystem::path() : std::filesystem::path(home) / ".local" / "share" / "figurine";
+}
+
 } // namespace
 
 std::filesystem::path ResolveSettingsFolder(const SettingsFolderSources& sources) {
-    if (!sources.prefsVariable.empty()) return std::filesystem::path(sources.prefsVariable);
-    if (!sources.appFolder.empty()) return sources.appFolder;
-    const std::filesystem::path xdg(sources.xdgDataHome);
-    if (xdg.is_absolute()) return xdg / "figurine";
-    if (!sources.home.empty()) return std::filesystem::path(sources.home) / ".local" / "share" / "figurine";
-    return {};
+    return ChooseUserFolder({std::filesystem::path(sources.prefsVariable), std::filesystem::path(sources.xdgDataHome),
+                             "figurine", HomeFolder(sources.home), sources.homeFolderExists, sources.appFolder});
 }
 
 SettingsFolderSources SettingsFolderSourcesFromEnvironment(std::filesystem::path appFolder) {
-    return {Environment("FIGURINE_PREFS"), std::move(appFolder), Environment("XDG_DATA_HOME"), Environment("HOME")};
+    const std::string_view home = Environment("HOME");
+    std::error_code ec;
+    const bool homeFolderExists = !home.empty() && std::filesystem::is_directory(HomeFolder(home), ec);
+    return {Environment("FIGURINE_PREFS"), std::move(appFolder), Environment("XDG_DATA_HOME"), home,
+            homeFolderExists};
 }
 
 } // namespace fig

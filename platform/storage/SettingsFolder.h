@@ -1,9 +1,10 @@
 #pragma once
-// Where the process-wide settings store lives. The first that is set wins:
+// Where the process-wide settings store lives (ChooseUserFolder's order):
 //   1. FIGURINE_PREFS (lets a test run or a user point the app elsewhere),
-//   2. the folder the app gave (SDL's preference path),
-//   3. $XDG_DATA_HOME/figurine (ignored unless absolute, as the XDG rules ask),
-//   4. $HOME/.local/share/figurine.
+//   2. $XDG_DATA_HOME/figurine (ignored unless absolute, as the XDG rules ask),
+//   3. $HOME/.local/share/figurine when it exists already (the folder of earlier versions),
+//   4. the app's preference folder (SDL's preference path, which on Linux is that same folder),
+//   5. $HOME/.local/share/figurine.
 // With none of them the result is empty and the store stays in memory.
 #include <filesystem>
 #include <string_view>
@@ -15,6 +16,7 @@ struct SettingsFolderSources {
     std::filesystem::path appFolder;
     std::string_view xdgDataHome;   // XDG_DATA_HOME
     std::string_view home;          // HOME
+    bool homeFolderExists = false;  // whether $HOME/.local/share/figurine exists
 };
 
 std::filesystem::path ResolveSettingsFolder(const SettingsFolderSources& sources);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DamagedFile.h"
 #include "platform/storage/SettingsFolder.h"
@@ -146,7 +147,8 @@ SettingsStore& SettingsStore::Default() {
     std::lock_guard lock(defaults.mutex);
     if (!defaults.store)
         defaults.store = std::make_unique<SettingsStore>(
-            ResolveSettingsFolder(SettingsFolderSourcesFromEnvironment(defaults.appFolder)));
+            ResolveSettingsFolder(SettingsFolderSourcesFromEnvironment(
+                defaults.appFolder.empty() ? Application::PersistentDataPath() : defaults.appFolder)));
     return *defaults.store;
 }
 

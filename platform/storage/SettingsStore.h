@@ -9,8 +9,8 @@
 // logs an error naming the key and reports failure; it never reports success.
 //
 // Default() is the process-wide store, opened on first use in the folder chosen by
-// ResolveSettingsFolder (FIGURINE_PREFS, else the folder given to SetFolder, else the XDG data
-// folder). All methods may be called from any thread.
+// ResolveSettingsFolder (SettingsFolder.h), whose app folder is the one given to SetFolder, else
+// Application::PersistentDataPath. All methods may be called from any thread.
 #include <filesystem>
 #include <mutex>
 #include <string_view>

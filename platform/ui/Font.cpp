@@ -1,24 +1,29 @@
 #include "platform/ui/Font.h"
 
+#include "platform/core/AssetReader.h"
 #include "platform/core/Log.h"
 #include "platform/ui/FontAtlas.h"
+#include "platform/ui/FontSystemMatch.h"
 
-#if defined(FIG_FONTCONFIG)
-#include <fontconfig/fontconfig.h>
-#else
-#include "platform/ui/SystemFonts.h"
-#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 
 namespace fig {
 
 namespace {
+
+// The faces the app ships, by family.
+struct ShippedFace {
+    std::string_view family;
+    std::string_view asset;
+    int index = 0;
+};
+constexpr ShippedFace kShippedFaces[] = {{Font::DefaultFamily, "fonts/wqy-microhei.ttc", 0}};
 
 FT_Library Library() {
     static FT_Library library = [] {
@@ -29,76 +34,15 @@ FT_Library Library() {
     return library;
 }
 
-struct FaceFile {
-    std::filesystem::path file;
-    int index = 0;
-    bool familyMatched = false;
-};
-
-#if defined(FIG_FONTCONFIG)
-
-bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return std::tolower(uint8_t(x)) == std::tolower(uint8_t(y)); });
-}
-
-bool HasFamily(FcPattern* pattern, std::string_view family) {
-    FcChar8* name = nullptr;
-    for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &name) == FcResultMatch; ++i)
-        if (SameName(reinterpret_cast<const char*>(name), family)) return true;
-    return false;
-}
-
-// Fontconfig's caches are freed at exit so that leak checkers see none.
-void StartFontconfig() {
-    static const bool started = [] {
-        std::atexit([] { FcFini(); });
-        return FcInit() == FcTrue;
-    }();
-    (void)started;
-}
-
-// The face fontconfig picks for a family (file and face index within a collection).
-std::optional<FaceFile> Match(std::string_view family) {
-    StartFontconfig();
-    const std::string name(family);
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
-    if (!pattern) return std::nullopt;
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (!match) return std::nullopt;
-    std::optional<FaceFile> face;
-    FcChar8* file = nullptr;
-    int index = 0;
-    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        face = FaceFile{reinterpret_cast<const char*>(file), index, HasFamily(match, family)};
-    }
-    FcPatternDestroy(match);
-    return face;
-}
-
-#else
-
-// Without fontconfig, the system's own files stand in for the families the app asks for.
-std::optional<FaceFile> Match(std::string_view family) {
-    std::optional<SystemFontFile> found = SystemFonts::Find(family);
-    if (!found) return std::nullopt;
-    return FaceFile{std::move(found->file), found->faceIndex, true};
-}
-
-#endif
-
-FT_Face OpenFace(const std::filesystem::path& file, int index) {
-    FT_Face face = nullptr;
-    if (!Library() || FT_New_Face(Library(), file.c_str(), index, &face) != 0) return nullptr;
-    return face;
+std::optional<bool>& SystemFontsSetting() {
+    static std::optional<bool> setting;
+    return setting;
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Finding a family
 
 Font* Font::Find(std::string_view family) {
     static auto* fonts = new std::map<std::string, std::unique_ptr<Font>, std::less<>>();
@@ -111,26 +55,106 @@ Font* Font::Default() {
     return Find(DefaultFamily);
 }
 
-std::unique_ptr<Font> Font::Load(std::string_view family) {
-    std::optional<FaceFile> face = Match(family);
-    const bool generic = family == FallbackFamily;
-    if (face && (face->familyMatched || generic))
-        return std::unique_ptr<Font>(new Font(std::string(family), face->file, face->index, false));
-    Log::Error("Font '{0}' is not installed; using '{1}'", family, FallbackFamily);
-    face = Match(FallbackFamily);
-    return std::unique_ptr<Font>(new Font(std::string(family), face ? face->file : std::filesystem::path(),
-                                          face ? face->index : 0, true));
+bool Font::SystemFonts() {
+    std::optional<bool>& setting = SystemFontsSetting();
+    if (!setting) {
+        const char* value = std::getenv("FIGURINE_SYSTEM_FONTS");
+        setting = !(value && std::string_view(value) == "0");
+    }
+    return *setting;
 }
 
-Font::Font(std::string family, std::filesystem::path file, int faceIndex, bool fallback)
-    : m_family(std::move(family)), m_file(std::move(file)), m_faceIndex(faceIndex), m_fallback(fallback),
-      m_face(OpenFace(m_file, m_faceIndex)) {
-    if (!m_face) Log::Error("Font file '{0}' could not be read", m_file.string());
+void Font::SetSystemFonts(bool enabled) {
+    SystemFontsSetting() = enabled;
 }
+
+std::unique_ptr<Font> Font::Load(std::string_view family) {
+    if (std::unique_ptr<Font> shipped = LoadShipped(family, false)) return shipped;
+    if (SystemFonts())
+        if (std::unique_ptr<Font> installed = LoadSystem(family, false)) return installed;
+    const std::string_view fallbackFamily = SystemFonts() ? FallbackFamily : DefaultFamily;
+    Log::Error("Font '{0}' is not installed; using '{1}'", family, fallbackFamily);
+    std::unique_ptr<Font> fallback = SystemFonts() ? LoadSystem(FallbackFamily, true) : nullptr;
+    if (!fallback) fallback = LoadShipped(DefaultFamily, true);
+    if (!fallback) fallback = Empty(family);
+    fallback->m_family = std::string(family);
+    return fallback;
+}
+
+std::unique_ptr<Font> Font::LoadShipped(std::string_view family, bool fallback) {
+    const auto* face = std::find_if(std::begin(kShippedFaces), std::end(kShippedFaces),
+                                    [&](const ShippedFace& f) { return f.family == family; });
+    if (face == std::end(kShippedFaces)) return nullptr;
+    std::string error;
+    std::optional<std::vector<uint8_t>> bytes = AssetReader::Read(face->asset, error);
+    std::unique_ptr<Font> font;
+    if (bytes)
+        font = FromBytes(std::string(family), std::move(*bytes), std::string(face->asset), face->index, error);
+    if (!font) {
+        Log::Warning("Shipped font '{0}' cannot be used: {1}", family, error);
+        return nullptr;
+    }
+    font->m_shipped = true;
+    font->m_fallback = fallback;
+    return font;
+}
+
+std::unique_ptr<Font> Font::LoadSystem(std::string_view family, bool fallback) {
+    const std::optional<SystemFontFace> face = MatchSystemFont(family);
+    // A generic family ("sans-serif") is matched by whatever fontconfig picks for it.
+    if (!face || !(face->familyMatched || family == FallbackFamily)) return nullptr;
+    const std::string file = face->file.string();
+    std::string error;
+    std::optional<std::vector<uint8_t>> bytes = AssetReader::ReadFile(face->file, error);
+    std::unique_ptr<Font> font;
+    if (bytes) font = FromBytes(std::string(family), std::move(*bytes), file, face->index, error);
+    if (!font) {
+        Log::Error("Font file '{0}' could not be used: {1}", file, error);
+        return nullptr;
+    }
+    font->m_fallback = fallback;
+    return font;
+}
+
+// A font without a face: its text lays out with estimated metrics and draws nothing.
+std::unique_ptr<Font> Font::Empty(std::string_view family) {
+    return std::unique_ptr<Font>(new Font(std::string(family), {}, nullptr, Origin{{}, 0, false, true}));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Faces from bytes
+
+std::unique_ptr<Font> Font::FromBytes(std::string family, std::vector<uint8_t> bytes, std::string source,
+                                      int faceIndex, std::string& error) {
+    if (faceIndex < 0) {
+        error = source + ": face index " + std::to_string(faceIndex) + " is negative";
+        return nullptr;
+    }
+    FT_Face face = nullptr;
+    const FT_Error status = Library() ? FT_New_Memory_Face(Library(), bytes.data(), FT_Long(bytes.size()),
+                                                           FT_Long(faceIndex), &face)
+                                      : FT_Err_Cannot_Open_Resource;
+    if (status != 0 || !face) {
+        error = source + ": not a font FreeType can read (face " + std::to_string(faceIndex) + ", FreeType error " +
+                std::to_string(status) + ")";
+        return nullptr;
+    }
+    // Moving the vector keeps its buffer, which the face reads from.
+    return std::unique_ptr<Font>(
+        new Font(std::move(family), std::move(bytes), face, Origin{std::move(source), faceIndex, false, false}));
+}
+
+Font::Font(std::string family, std::vector<uint8_t> bytes, FT_FaceRec_* face, Origin origin)
+    : m_family(std::move(family)), m_bytes(std::move(bytes)), m_face(face), m_source(std::move(origin.source)),
+      m_faceIndex(origin.faceIndex), m_shipped(origin.shipped), m_fallback(origin.fallback) {}
 
 Font::~Font() {
+    m_atlases.clear();
     if (m_face) FT_Done_Face(m_face);
 }
+
+// ---------------------------------------------------------------------------------------------------
+// Sizes and atlases
 
 FT_FaceRec_* Font::Face(int pixelSize) const {
     if (m_face) FT_Set_Pixel_Sizes(m_face, 0, FT_UInt(std::max(pixelSize, 1)));
@@ -139,7 +163,7 @@ FT_FaceRec_* Font::Face(int pixelSize) const {
 
 FontMetrics Font::Metrics(int pixelSize) const {
     FT_Face face = Face(pixelSize);
-    if (!face) return {float(pixelSize) * 0.8f, -float(pixelSize) * 0.2f, float(pixelSize)};
+    if (!face || !face->size) return {float(pixelSize) * 0.8f, -float(pixelSize) * 0.2f, float(pixelSize)};
     const FT_Size_Metrics& m = face->size->metrics;
     return {float(m.ascender) / 64.0f, float(m.descender) / 64.0f, float(m.height) / 64.0f};
 }

@@ -47,6 +47,31 @@ TEST_F(LogTest, EachEntryPointWritesItsLevel) {
     EXPECT_EQ(m_messages, expected);
 }
 
+// The host may point the log elsewhere (Android's system log); the sink sees only echoed messages,
+// and an empty sink goes back to stderr.
+TEST_F(LogTest, ASinkReplacesStderrUntilReset) {
+    std::vector<Message> sunk;
+    Log::SetSink([&](LogType type, std::string_view text) { sunk.emplace_back(type, std::string(text)); });
+    Log::SetEcho(true);
+    testing::internal::CaptureStderr();
+    Log::Warning("to the sink");
+    Log::SetEcho(false);
+    Log::Info("listeners only");
+    Log::SetEcho(true);
+    Log::SetEnabled(false);
+    Log::Error("nowhere");
+    Log::SetEnabled(true);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(sunk, (std::vector<Message>{{LogType::Warning, "to the sink"}}));
+    EXPECT_EQ(m_messages.size(), 2u);
+
+    Log::SetSink({});
+    testing::internal::CaptureStderr();
+    Log::Error("back on stderr");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[Error] back on stderr\n");
+    EXPECT_EQ(sunk.size(), 1u);
+}
+
 TEST_F(LogTest, PatternFormsFormatAndPlainFormsDoNot) {
     Log::Warning("type {0} already registered.", "IKuv");
     Log::Error("{1} of {0}", 3, 2);

@@ -88,6 +88,7 @@ TEST_F(SdlInputTest, KeysMapToEngineCodes) {
         {SDLK_LALT, KeyCode::LeftAlt},
         {SDLK_RALT, KeyCode::RightAlt},
         {SDLK_ESCAPE, KeyCode::Escape},
+        {SDLK_AC_BACK, KeyCode::Escape}, // Android's Back key
         {SDLK_SPACE, KeyCode::Space},
         {SDLK_DELETE, KeyCode::Delete},
         {SDLK_RETURN, KeyCode::Return},
@@ -227,6 +228,49 @@ TEST_F(SdlInputTest, SyntheticEventsAreDropped) {
     PushFinger(SDL_FINGERUP, 3, 0.5f, 0.5f);
     PollFrame();
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
+}
+
+// SDL has no cancel: the system taking the fingers away (background, lost focus) cancels them.
+TEST_F(SdlInputTest, BackgroundAndLostFocusCancelEveryFingerDown) {
+    const Uint32 backgroundEvent = SDL_APP_WILLENTERBACKGROUND;
+    for (const bool background : {true, false}) {
+        SCOPED_TRACE(background ? "background" : "focus lost");
+        PushFinger(SDL_FINGERDOWN, 11, 0.0f, 0.0f);
+        PushFinger(SDL_FINGERDOWN, 12, 0.5f, 0.5f);
+        PollFrame();
+        PushFinger(SDL_FINGERMOTION, 12, 1.0f, 1.0f);
+        PollFrame();
+        if (background) {
+            SDL_Event e{};
+            e.type = backgroundEvent;
+            SDL_PushEvent(&e);
+        } else {
+            PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+        }
+        const std::vector<InputEvent> events = PollFrame();
+        ASSERT_EQ(events.size(), 3u);
+        EXPECT_EQ(events[0].kind, InputEventKind::TouchCancel);
+        EXPECT_EQ(events[1].kind, InputEventKind::TouchCancel);
+        EXPECT_EQ(events[2].kind, background ? InputEventKind::Pause : InputEventKind::Focus);
+        ASSERT_EQ(Input::TouchCount(), 2);
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+        EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Canceled);
+        EXPECT_EQ(Input::GetTouch(1).position, Vector2(539, 0)); // where it last was
+
+        // The lifts that follow belong to no finger any more; nothing is down.
+        PushFinger(SDL_FINGERUP, 11, 0.0f, 0.0f);
+        PushFinger(SDL_FINGERUP, 12, 1.0f, 1.0f);
+        EXPECT_TRUE(PollFrame().empty());
+        EXPECT_EQ(Input::TouchCount(), 0);
+        EXPECT_FALSE(Input::GetMouseButton(0));
+        // Nothing down: nothing to cancel.
+        PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+        EXPECT_EQ(PollFrame().size(), 1u);
+        SDL_Event e{};
+        e.type = SDL_APP_DIDENTERFOREGROUND;
+        SDL_PushEvent(&e);
+        PollFrame();
+    }
 }
 
 TEST_F(SdlInputTest, WindowAndApplicationEventsBecomeHostEvents) {

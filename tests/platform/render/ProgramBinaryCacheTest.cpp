@@ -10,10 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/render/ProgramBinaryCache.h"
 #include "platform/render/ProgramBinaryFile.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace fig::test {
 namespace {
@@ -164,6 +166,27 @@ TEST_F(ProgramBinaryCacheTest, UnwritableFolderWarnsOnceAndAnEmptyFolderSwitches
     EXPECT_FALSE(m_cache.Write(sample));
     EXPECT_FALSE(m_cache.Read(sample.key, sample.driver));
     EXPECT_EQ(m_log.Of(LogType::Warning).size(), 1u);
+}
+
+// The variables override; a new user's cache goes to the platform's folder, an earlier user's stays.
+TEST(ProgramBinaryCacheFolderTest, ComesFromTheVariablesThenThePlatformsFolder) {
+    const fs::path home = fs::temp_directory_path() / ("figurine-cache-home-" + std::to_string(getpid()));
+    fs::remove_all(home);
+    const ScopedVariable homeVariable("HOME", home.c_str()), own("FIGURINE_PROGRAM_CACHE", nullptr),
+        xdg("XDG_CACHE_HOME", nullptr);
+    const fs::path previous = Application::PersistentDataPath();
+    Application::SetPersistentDataPath("/platform/prefs");
+    EXPECT_EQ(ProgramBinaryCache::FolderFromEnvironment(), "/platform/prefs/programs");
+    fs::create_directories(home / ".cache" / "figurine" / "programs");
+    EXPECT_EQ(ProgramBinaryCache::FolderFromEnvironment(), home / ".cache" / "figurine" / "programs");
+    {
+        const ScopedVariable xdgSet("XDG_CACHE_HOME", "/xdg/cache");
+        EXPECT_EQ(ProgramBinaryCache::FolderFromEnvironment(), "/xdg/cache/figurine/programs");
+        const ScopedVariable ownSet("FIGURINE_PROGRAM_CACHE", "own-cache");
+        EXPECT_EQ(ProgramBinaryCache::FolderFromEnvironment(), "own-cache");
+    }
+    Application::SetPersistentDataPath(previous);
+    fs::remove_all(home);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/platform/storage/TempFolder.h"
 
 namespace fig {
@@ -423,8 +424,10 @@ TEST(SettingsStoreTest, FileLockedByAnotherWriterDoesNotReportSuccess) {
 // ---- Process-wide store ---------------------------------------------------------------------------
 
 TEST(SettingsStoreTest, DefaultOpensLazilyInTheGivenFolder) {
-    TempFolder folder;
-    unsetenv("FIGURINE_PREFS");
+    TempFolder folder, home;
+    // Nothing that outranks the given folder: no variable, no folder of an earlier version.
+    const test::ScopedVariable prefs("FIGURINE_PREFS", nullptr), xdg("XDG_DATA_HOME", nullptr),
+        homeVariable("HOME", home.Path().c_str());
     ASSERT_TRUE(SettingsStore::SetFolder(folder.Path()));
     EXPECT_FALSE(fs::exists(folder.Path() / "settings.db")) << "nothing is opened before first use";
 

@@ -1,5 +1,5 @@
-// Text: fonts found through fontconfig (with the Latin fallback), line breaking and alignment in the
-// rect, and glyph pixels drawn on an offscreen screen target.
+// Text: the shipped CJK font, fonts found through fontconfig (with the fallbacks), fonts from bytes,
+// line breaking and alignment in the rect, and glyph pixels drawn on an offscreen screen target.
 #include "platform/ui/Text.h"
 
 #include "platform/core/Engine.h"
@@ -15,6 +15,7 @@
 #include "platform/ui/UIRendering.h"
 #include "platform/ui/VertexHelper.h"
 #include "tests/platform/ui/UITestScene.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/graphics/OffscreenContext.h"
 
 #include <algorithm>
@@ -72,12 +73,40 @@ protected:
 
 class TextTest : public TextFixture {};
 
-TEST_F(TextTest, FontsResolveThroughFontconfig) {
+TEST_F(TextTest, TheDefaultFamilyIsShippedAndOthersResolveThroughFontconfig) {
     Font* cjk = Font::Default();
+    EXPECT_TRUE(cjk->IsShipped());
     EXPECT_FALSE(cjk->IsFallback());
-    EXPECT_NE(cjk->File().string().find("wqy"), std::string::npos) << cjk->File();
+    EXPECT_EQ(cjk->Source(), "fonts/wqy-microhei.ttc");
     EXPECT_GT(cjk->Atlas(kFontSize).GetGlyph(U'姿').width, 0);
-    EXPECT_EQ(Font::Find("DejaVu Sans"), Font::Find("DejaVu Sans"));
+
+    Font* latin = Font::Find("DejaVu Sans");
+    EXPECT_FALSE(latin->IsShipped());
+    EXPECT_FALSE(latin->IsFallback());
+    EXPECT_NE(latin->Source().find("DejaVu"), std::string::npos) << latin->Source();
+    EXPECT_EQ(Font::Find("DejaVu Sans"), latin);
+}
+
+TEST_F(TextTest, FontBytesFreeTypeCannotReadAreRefusedNamingTheirSource) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int faceIndex;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no bytes", {}, 0, "not a font FreeType can read"},
+        {"not a font", {'h', 'e', 'l', 'l', 'o'}, 0, "not a font FreeType can read"},
+        {"truncated TrueType header", {0, 1, 0, 0, 0, 9, 0, 0}, 0, "not a font FreeType can read"},
+        {"negative face index", {0, 1, 0, 0}, -1, "face index -1 is negative"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_EQ(Font::FromBytes("Broken", c.bytes, "fonts/broken.ttf", c.faceIndex, error), nullptr);
+        EXPECT_NE(error.find("fonts/broken.ttf"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
 }
 
 TEST_F(TextTest, AtlasGrowsKeepingItsGlyphs) {
@@ -102,25 +131,38 @@ TEST_F(TextTest, AtlasGrowsKeepingItsGlyphs) {
     EXPECT_NEAR(uv.height * float(atlas.Texture()->Height()), float(first.height), 1e-3f);
 }
 
-TEST_F(TextTest, MissingFontLogsAnErrorAndFallsBackToLatin) {
-    std::vector<std::string> errors;
-    const EventToken token = Log::MessageReceived().Add([&](LogType type, const std::string& message) {
-        if (type == LogType::Error) errors.push_back(message);
-    });
-    Log::SetEcho(false);
-    Font* font = Font::Find("No Such Family Qzx");
-    Log::SetEcho(true);
-    Log::MessageReceived().Remove(token);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("No Such Family Qzx"), std::string::npos);
-    EXPECT_TRUE(font->IsFallback());
-    EXPECT_GT(font->Atlas(kFontSize).GetGlyph(U'A').width, 0);
-
+TEST_F(TextTest, MissingFontLogsAnErrorAndFallsBack) {
+    struct Case {
+        const char* family;
+        bool systemFonts;
+        const char* fallback;
+        bool shipped;
+    };
+    const Case cases[] = {
+        {"No Such Family Qzx", true, "sans-serif", false},
+        {"No Such Family Without Fontconfig Qzx", false, "WenQuanYi Micro Hei", true},
+    };
     Canvas* canvas = MakeCanvas();
-    Text* text = MakeText(canvas->GetTransform(), {0, 0, 200, 50}, "Hello");
-    text->SetFont(font);
-    EXPECT_EQ(text->LineCount(), 1);
-    EXPECT_GT(Bounds(*text).width, 0.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        Font::SetSystemFonts(c.systemFonts);
+        LogCapture log;
+        Font* font = Font::Find(c.family);
+        Font::SetSystemFonts(true);
+        const std::vector<std::string> errors = log.Of(LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.family), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.fallback), std::string::npos) << errors[0];
+        EXPECT_TRUE(font->IsFallback());
+        EXPECT_EQ(font->IsShipped(), c.shipped);
+        EXPECT_EQ(font->Family(), c.family);
+        EXPECT_GT(font->Atlas(kFontSize).GetGlyph(U'A').width, 0);
+
+        Text* text = MakeText(canvas->GetTransform(), {0, 0, 200, 50}, "Hello");
+        text->SetFont(font);
+        EXPECT_EQ(text->LineCount(), 1);
+        EXPECT_GT(Bounds(*text).width, 0.0f);
+    }
 }
 
 TEST_F(TextTest, LinesBreakToFitTheRect) {
@@ -269,6 +311,20 @@ bool IsInk(Color32 c) {
     return c.r > 247 && c.g < 8 && c.b < 8;
 }
 
+// Red pixels inside `area`, left of `split` and right of it; every pixel outside is background.
+void CountInk(const std::vector<Color32>& pixels, const Rect& area, float split, int& left, int& right) {
+    left = right = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Color32 c = pixels[size_t(y * kWidth + x)];
+            if (!area.Contains(Vector2(float(x) + 0.5f, float(y) + 0.5f))) {
+                EXPECT_TRUE(IsBackground(c)) << x << "," << y;
+                continue;
+            }
+            if (IsInk(c)) (float(x) < split ? left : right)++;
+        }
+}
+
 TEST_F(TextRenderTest, GlyphPixelsShowInTheTextColourInsideTheRect) {
     Canvas* canvas = MakeCanvas();
     const Rect area(4, 8, 120, 40);
@@ -281,18 +337,32 @@ TEST_F(TextRenderTest, GlyphPixelsShowInTheTextColourInsideTheRect) {
     const std::vector<Color32> pixels = Screenshot();
     ASSERT_EQ(pixels.size(), size_t(kWidth * kHeight));
     int cjkInk = 0, latinInk = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const Color32 c = pixels[size_t(y * kWidth + x)];
-            if (!area.Contains(Vector2(float(x) + 0.5f, float(y) + 0.5f))) {
-                EXPECT_TRUE(IsBackground(c)) << x << "," << y;
-                continue;
-            }
-            if (!IsInk(c)) continue;
-            (x < area.XMin() + 48 ? cjkInk : latinInk)++;
-        }
+    CountInk(pixels, area, area.XMin() + 48, cjkInk, latinInk);
     EXPECT_GT(cjkInk, 60);
     EXPECT_GT(latinInk, 30);
+}
+
+// What a phone does: no fontconfig, the CJK text drawn from the font the app ships.
+TEST_F(TextRenderTest, CjkTextDrawsFromTheShippedFontWithoutSystemFonts) {
+    Font::SetSystemFonts(false);
+    Canvas* canvas = MakeCanvas();
+    const Rect area(4, 8, 120, 40);
+    Text* text = MakeText(canvas->GetTransform(), area, "姿势");
+    {
+        LogCapture log; // the family is not shipped: an error, then the shipped default
+        text->SetFont(Font::Find("Shipped Fallback Without Fontconfig Qzx"));
+    }
+    Font::SetSystemFonts(true);
+    ASSERT_TRUE(text->GetFont()->IsShipped());
+    text->SetFontSize(24);
+    text->SetColor(Color::Red);
+    text->SetAlignment(TextAnchor::MiddleLeft);
+    EXPECT_GT(text->GetFont()->Atlas(24).GetGlyph(U'势').width, 0);
+    Engine::RunFrame();
+    int firstGlyphInk = 0, secondGlyphInk = 0;
+    CountInk(Screenshot(), area, area.XMin() + 24, firstGlyphInk, secondGlyphInk);
+    EXPECT_GT(firstGlyphInk, 60);
+    EXPECT_GT(secondGlyphInk, 60);
 }
 
 } // namespace

@@ -1,0 +1,45 @@
+#include "platform/host/HostFacts.h"
+
+#include "platform/core/Log.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace fig {
+
+float ChooseDpi(const char* setting, std::optional<float> platformDpi, std::string& warning) {
+    if (setting && *setting) {
+        float dpi = 0;
+        const char* end = setting + std::strlen(setting);
+        const auto [stop, status] = std::from_chars(setting, end, dpi);
+        if (status == std::errc() && stop == end && std::isfinite(dpi) && dpi > 0) return dpi;
+        warning = "FIGURINE_DPI '" + std::string(setting) + "' is not a positive number of dots per inch";
+    }
+    if (platformDpi && std::isfinite(*platformDpi) && *platformDpi > 0) return *platformDpi;
+    return FallbackDpi;
+}
+
+float DisplayDpi(SDL_Window* window, bool offscreen) {
+    std::optional<float> reported;
+    if (window && !offscreen) {
+        const int display = SDL_GetWindowDisplayIndex(window);
+        float diagonal = 0;
+        if (display >= 0 && SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) == 0) reported = diagonal;
+    }
+    std::string warning;
+    const float dpi = ChooseDpi(std::getenv("FIGURINE_DPI"), reported, warning);
+    if (!warning.empty()) Log::Warning("{0}; using {1}", warning, dpi);
+    return dpi;
+}
+
+std::filesystem::path PreferencePath() {
+    char* path = SDL_GetPrefPath("", "figurine");
+    if (!path) return {};
+    std::filesystem::path folder(path);
+    SDL_free(path);
+    return folder;
+}
+
+} // namespace fig
