@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <limits>
 #include <stdexcept>
 #include <unordered_map>
@@ -27,14 +28,30 @@ using OJson = nlohmann::ordered_json; // keeps keys in writing order
 
 namespace {
 
-// A value that does not fit its field; the reader adds where it was found.
+constexpr uint32_t NoPlace = UINT32_MAX;
+
+// A value that does not fit its field, with the byte offset in the text where it stands when that
+// is known; the reader adds which object, component and field it was.
 struct BadValue : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit BadValue(const std::string& reason, uint32_t place = NoPlace) : std::runtime_error(reason), at(place) {}
+    uint32_t at;
 };
+
+[[noreturn]] void Bad(JsonValue where, const std::string& reason) {
+    throw BadValue(reason, where ? where.Offset() : NoPlace);
+}
 
 constexpr uint32_t KnownHideFlags = 63;
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Names and keys longer than this are cut in messages, which then give their length.
+constexpr size_t MaxQuoted = 64;
+
+std::string Quoted(std::string_view text) {
+    if (text.size() <= MaxQuoted) return "\"" + std::string(text) + "\"";
+    size_t cut = MaxQuoted;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut; // not inside a UTF-8 sequence
+    return "\"" + std::string(text.substr(0, cut)) + "\u2026\" (" + std::to_string(text.size()) + " bytes)";
+}
 
 const char* JsonKindName(JsonValue j) {
     switch (j.Type()) {
@@ -49,7 +66,7 @@ const char* JsonKindName(JsonValue j) {
 }
 
 [[noreturn]] void Expected(const char* what, JsonValue got) {
-    throw BadValue(std::string("expected ") + what + ", got " + JsonKindName(got));
+    Bad(got, std::string("expected ") + what + ", got " + JsonKindName(got));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -57,7 +74,7 @@ const char* JsonKindName(JsonValue j) {
 
 int64_t ReadInt(JsonValue j) {
     if (!j.IsInteger()) Expected("an integer", j);
-    if (!j.IntFits()) throw BadValue("integer " + std::string(j.Text()) + " is out of range");
+    if (!j.IntFits()) Bad(j, "integer " + std::string(j.Text()) + " is out of range");
     return j.Int();
 }
 
@@ -65,7 +82,7 @@ float ReadFloat(JsonValue j) {
     if (j.IsNumber()) {
         const double d = j.Double();
         if (std::fabs(d) > double(std::numeric_limits<float>::max()))
-            throw BadValue("number " + std::string(j.Text()) + " is out of range for a float");
+            Bad(j, "number " + std::string(j.Text()) + " is out of range for a float");
         return float(d);
     }
     if (j.IsString()) {
@@ -91,7 +108,7 @@ Color32 ReadColor32(JsonValue j) {
     size_t i = 0;
     for (JsonValue item : j) {
         const int64_t v = ReadInt(item);
-        if (v < 0 || v > 255) throw BadValue("colour channel " + std::to_string(v) + " is outside 0..255");
+        if (v < 0 || v > 255) Bad(item, "colour channel " + std::to_string(v) + " is outside 0..255");
         c[i++] = uint8_t(v);
     }
     return Color32(c[0], c[1], c[2], c[3]);
@@ -112,7 +129,7 @@ Bounds ReadBounds(JsonValue j) {
 HideFlags ReadHideFlags(JsonValue j) {
     const int64_t flags = ReadInt(j);
     if (flags < 0 || (uint64_t(flags) & ~uint64_t(KnownHideFlags)) != 0)
-        throw BadValue("hide flags " + std::to_string(flags) + " hold unknown bits");
+        Bad(j, "hide flags " + std::to_string(flags) + " hold unknown bits");
     return HideFlags(uint32_t(flags));
 }
 
@@ -158,7 +175,7 @@ Value ReadPlain(ValueKind kind, JsonValue j) {
         return Value(Rect(v[0], v[1], v[2], v[3]));
     }
     case ValueKind::Bounds: return Value(ReadBounds(j));
-    default: throw BadValue(std::string("fields of kind ") + ValueKindName(kind) + " cannot be read from a file");
+    default: Bad(j, std::string("fields of kind ") + ValueKindName(kind) + " cannot be read from a file");
     }
 }
 
@@ -238,12 +255,16 @@ struct FileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Runs `read`, putting `context` in front of the reason of any BadValue it throws.
-template <class F> auto Within(const std::string& context, F&& read) {
+std::string ContextText(std::string context) { return context; }
+template <std::invocable F> std::string ContextText(F& makeContext) { return makeContext(); }
+
+// Runs `read`, putting the context in front of the reason of any BadValue it throws. The context is
+// a text or a function that makes it, so nothing is built unless something is refused.
+template <class C, class F> auto Within(C&& context, F&& read) {
     try {
         return read();
     } catch (const BadValue& e) {
-        throw BadValue(context + e.what());
+        throw BadValue(ContextText(context) + e.what(), e.at);
     }
 }
 
@@ -254,10 +275,9 @@ public:
     explicit SceneFileReader(SceneFile& file) : m_file(file) {}
 
     void Read(std::string_view text) {
-        JsonDocument doc;
         std::string error;
-        if (!doc.Parse(text, error)) Fail("not JSON: " + error);
-        const JsonValue root = doc.Root();
+        if (!m_doc.Parse(text, error)) Fail("not JSON: " + error);
+        const JsonValue root = m_doc.Root();
         ReadHeader(root);
         size_t i = 0;
         for (JsonValue object : root.Find("objects")) InObject(i++, [&] { ReadObject(object); });
@@ -283,14 +303,20 @@ private:
 
     // ---- errors
     [[noreturn]] void Fail(const std::string& reason) const { throw FileError(m_file.m_fileName + ": " + reason); }
+    // The same, ending with the line and column of a place in the text.
+    [[noreturn]] void Fail(const std::string& reason, uint32_t at) const {
+        Fail(reason + " (" + m_doc.Place(at) + ")");
+    }
+    [[noreturn]] void Fail(const std::string& reason, JsonValue at) const { Fail(reason, at.Offset()); }
 
+    // Refusals without a place of their own point at the object.
     template <class F> void InObject(size_t index, F&& read) {
         try {
             read();
         } catch (const BadValue& e) {
             const ObjectRecord& o = m_records[index];
             const std::string id = m_idKnown[index] ? "id " + std::to_string(o.fileId) : "#" + std::to_string(index);
-            Fail("object " + Quoted(o.name) + " (" + id + "), " + e.what());
+            Fail("object " + Quoted(o.name) + " (" + id + "), " + e.what(), e.at != NoPlace ? e.at : m_objectAt[index]);
         }
     }
 
@@ -305,16 +331,18 @@ private:
         if (!root.IsObject()) Fail("wrong header: expected an object with \"format\", \"version\" and \"objects\"");
         for (JsonValue item : root)
             if (item.Key() != "format" && item.Key() != "version" && item.Key() != "objects")
-                Fail("wrong header: unknown field " + Quoted(item.Key()));
+                Fail("wrong header: unknown field " + Quoted(item.Key()), item.KeyOffset());
         const JsonValue format = root.Find("format");
         if (!format.IsString() || format.String() != SceneFile::FormatName)
-            Fail(std::string("wrong header: field \"format\" must be \"") + SceneFile::FormatName + "\"");
+            Fail(std::string("wrong header: field \"format\" must be \"") + SceneFile::FormatName + "\"", format ? format : root);
         const JsonValue version = root.Find("version");
-        if (!version.IsInteger()) Fail("wrong header: field \"version\" must be an integer");
+        if (!version.IsInteger()) Fail("wrong header: field \"version\" must be an integer", version ? version : root);
         if (!version.IntFits() || version.Int() != SceneFile::FormatVersion)
             Fail("wrong header: field \"version\" is " + std::string(version.Text()) + ", this program reads version " +
-                 std::to_string(SceneFile::FormatVersion));
-        if (!root.Find("objects").IsArray()) Fail("wrong header: field \"objects\" must be an array");
+                 std::to_string(SceneFile::FormatVersion),
+             version);
+        const JsonValue objects = root.Find("objects");
+        if (!objects.IsArray()) Fail("wrong header: field \"objects\" must be an array", objects ? objects : root);
     }
 
     // ---- objects and components: everything but parents and field values
@@ -322,15 +350,16 @@ private:
         ObjectRecord& o = m_records.emplace_back();
         m_pending.emplace_back();
         m_idKnown.push_back(false);
+        m_objectAt.push_back(j.Offset());
         const uint32_t index = uint32_t(m_records.size() - 1);
         if (!j.IsObject()) Expected("an object", j);
         if (const JsonValue name = j.Find("name"); name.IsString()) o.name = std::string(name.String());
         o.fileId = ReadId(j);
         m_idKnown[index] = true;
-        ClaimId(o.fileId, {index, -1});
+        ClaimId(o.fileId, {index, -1}, j);
         for (JsonValue item : j) {
             if (item.Key() == "components") ReadComponents(o, item); // errors there name the component
-            else Within("field " + Quoted(item.Key()) + ": ", [&] { ReadObjectKey(o, item); });
+            else Within([&] { return "field " + Quoted(item.Key()) + ": "; }, [&] { ReadObjectKey(o, item); });
         }
     }
 
@@ -344,12 +373,12 @@ private:
         else if (key == "layer") o.layer = ReadLayer(item);
         else if (key == "static") o.isStatic = ReadBool(item);
         else if (key == "hideFlags") o.hideFlags = ReadHideFlags(item);
-        else throw BadValue("unknown field");
+        else throw BadValue("unknown field", item.KeyOffset());
     }
 
     static int ReadLayer(JsonValue j) {
         const int64_t layer = ReadInt(j);
-        if (layer < 0 || layer > 31) throw BadValue("layer " + std::to_string(layer) + " is outside 0..31");
+        if (layer < 0 || layer > 31) Bad(j, "layer " + std::to_string(layer) + " is outside 0..31");
         return int(layer);
     }
 
@@ -366,7 +395,7 @@ private:
             if (!j.IsObject()) Expected("an object", j);
             c.fileId = ReadId(j);
             idKnown = true;
-            ClaimId(c.fileId, {uint32_t(m_records.size() - 1), int32_t(index)});
+            ClaimId(c.fileId, {uint32_t(m_records.size() - 1), int32_t(index)}, j);
             JsonValue fields;
             for (JsonValue item : j) {
                 const std::string_view key = item.Key();
@@ -374,52 +403,52 @@ private:
                 if (key == "type") c.type = Within("field \"type\": ", [&] { return ReadType(item); });
                 else if (key == "fields") fields = item;
                 else if (key == "hideFlags") c.hideFlags = Within("field \"hideFlags\": ", [&] { return ReadHideFlags(item); });
-                else if (key != "enabled") throw BadValue("field " + Quoted(key) + ": unknown field");
+                else if (key != "enabled") throw BadValue("field " + Quoted(key) + ": unknown field", item.KeyOffset());
             }
             if (!c.type) throw BadValue("field \"type\": missing");
             if (const JsonValue enabled = j.Find("enabled")) {
-                if (!c.type->IsA<Behaviour>()) throw BadValue("field \"enabled\": only behaviours can be disabled");
+                if (!c.type->IsA<Behaviour>()) Bad(enabled, "field \"enabled\": only behaviours can be disabled");
                 c.enabled = Within("field \"enabled\": ", [&] { return ReadBool(enabled); });
             }
             if (fields && !fields.IsObject()) Within("field \"fields\": ", [&] { Expected("an object", fields); });
-            CheckPlacement(o, c, index);
+            CheckPlacement(o, c, index, j.Find("type"));
             m_pending.back().fields.push_back(fields);
         } catch (const BadValue& e) {
-            throw BadValue(ComponentContext(c, index, idKnown) + e.what());
+            throw BadValue(ComponentContext(c, index, idKnown) + e.what(), e.at != NoPlace ? e.at : j.Offset());
         }
     }
 
     static int64_t ReadId(JsonValue j) {
         const JsonValue id = j.Find("id");
-        if (!id) throw BadValue("field \"id\": missing");
+        if (!id) Bad(j, "field \"id\": missing");
         return Within("field \"id\": ", [&] { return ReadInt(id); });
     }
 
-    void ClaimId(int64_t id, IdEntry entry) {
-        if (!m_ids.emplace(id, entry).second) throw BadValue("field \"id\": duplicate id " + std::to_string(id));
+    void ClaimId(int64_t id, IdEntry entry, JsonValue at) {
+        if (!m_ids.emplace(id, entry).second) Bad(at.Find("id"), "field \"id\": duplicate id " + std::to_string(id));
     }
 
     static const TypeInfo* ReadType(JsonValue value) {
         if (!value.IsString()) Expected("a type name", value);
         const std::string_view name = value.String();
         const TypeInfo* type = TypeRegistry::Find(name);
-        if (!type) throw BadValue("unknown type " + Quoted(name));
-        if (!type->IsA<Component>()) throw BadValue("type " + Quoted(name) + " is not a component");
-        if (!type->CanCreate()) throw BadValue("type " + Quoted(name) + " cannot be created");
+        if (!type) Bad(value, "unknown type " + Quoted(name));
+        if (!type->IsA<Component>()) Bad(value, "type " + Quoted(name) + " is not a component");
+        if (!type->CanCreate()) Bad(value, "type " + Quoted(name) + " cannot be created");
         return type;
     }
 
     // The transform comes first and only once; a type that allows one per object appears once.
-    static void CheckPlacement(const ObjectRecord& o, const ComponentRecord& c, size_t index) {
+    static void CheckPlacement(const ObjectRecord& o, const ComponentRecord& c, size_t index, JsonValue type) {
         const bool isTransform = c.type->IsA<Transform>();
-        if (index == 0 && !isTransform) throw BadValue("field \"type\": the first component must be a Transform");
-        if (index > 0 && isTransform) throw BadValue("field \"type\": a second Transform");
+        if (index == 0 && !isTransform) Bad(type, "field \"type\": the first component must be a Transform");
+        if (index > 0 && isTransform) Bad(type, "field \"type\": a second Transform");
         const TypeInfo* single = c.type;
         while (single && !single->DisallowMultiple()) single = single->Base();
         if (!single) return;
         for (size_t k = 0; k < index; ++k)
             if (o.components[k].type->IsA(*single))
-                throw BadValue("field \"type\": a second " + single->Name() + " on one object");
+                Bad(type, "field \"type\": a second " + single->Name() + " on one object");
     }
 
     // ---- hierarchy: parents resolved, cycles refused, parents ordered before children
@@ -455,8 +484,8 @@ private:
         return Within("field \"parent\": ", [&] {
             const int64_t id = ReadInt(parent);
             const auto it = m_ids.find(id);
-            if (it == m_ids.end()) throw BadValue("dangling reference to id " + std::to_string(id));
-            if (it->second.component >= 0) throw BadValue("id " + std::to_string(id) + " is a component, not an object");
+            if (it == m_ids.end()) Bad(parent, "dangling reference to id " + std::to_string(id));
+            if (it->second.component >= 0) Bad(parent, "id " + std::to_string(id) + " is a component, not an object");
             return int32_t(it->second.object);
         });
     }
@@ -472,15 +501,16 @@ private:
             path.push_back(i);
             if (parentOf[i] < 0) break;
             i = size_t(parentOf[i]);
-            if (depth[i] == OnPath) InObject(i, [] { throw BadValue("field \"parent\": parent cycle"); });
+            if (depth[i] == OnPath)
+                InObject(i, [&] { Bad(m_pending[i].parent, "field \"parent\": parent cycle"); });
         }
         int d = depth[i] >= 0 ? depth[i] : -1;
         for (auto it = path.rbegin(); it != path.rend(); ++it) {
             depth[*it] = ++d;
             if (d >= SceneFile::MaxHierarchyDepth)
-                InObject(*it, [] {
-                    throw BadValue("field \"parent\": hierarchy deeper than " +
-                                   std::to_string(SceneFile::MaxHierarchyDepth) + " levels");
+                InObject(*it, [&] {
+                    Bad(m_pending[*it].parent, "field \"parent\": hierarchy deeper than " +
+                                                   std::to_string(SceneFile::MaxHierarchyDepth) + " levels");
                 });
         }
     }
@@ -492,10 +522,11 @@ private:
             const JsonValue fields = m_pending[fileIndex].fields[c];
             if (!fields) continue;
             ComponentRecord& component = o.components[c];
-            Within(ComponentContext(component, c, true), [&] {
+            Within([&] { return ComponentContext(component, c, true); }, [&] {
                 component.fields.reserve(fields.Size());
                 for (JsonValue item : fields)
-                    Within("field " + Quoted(item.Key()) + ": ", [&] { component.fields.push_back(ReadField(component, item)); });
+                    Within([&] { return "field " + Quoted(item.Key()) + ": "; },
+                           [&] { component.fields.push_back(ReadField(component, item)); });
             });
             SortByRegistration(component);
         }
@@ -503,21 +534,21 @@ private:
 
     SceneFile::FieldRecord ReadField(const ComponentRecord& component, JsonValue item) {
         const FieldInfo* field = component.type->FindField(item.Key());
-        if (!field) throw BadValue("unknown field");
+        if (!field) throw BadValue("unknown field", item.KeyOffset());
         if (SceneFile::IsCallList(*field)) return {field, ReadCalls(item)};
         Stored stored = ReadStored(*field, field->kind, item);
-        if (stored.form == Stored::Form::Plain) Check(field->check, stored.plain);
+        if (stored.form == Stored::Form::Plain) Check(field->check, stored.plain, item);
         return {field, std::move(stored)};
     }
 
     // Values out of the C++ type's range are refused here rather than by the setter at build time
     // or by the method when a call is made.
-    static void Check(void (*check)(const Value&), const Value& value) {
+    static void Check(void (*check)(const Value&), const Value& value, JsonValue at) {
         if (!check) return;
         try {
             check(value);
         } catch (const std::invalid_argument& e) {
-            throw BadValue(e.what());
+            Bad(at, e.what());
         }
     }
 
@@ -525,7 +556,9 @@ private:
     static void SortByRegistration(ComponentRecord& c) {
         const auto& order = c.type->Fields();
         auto rank = [&](const SceneFile::FieldRecord& f) { return std::find(order.begin(), order.end(), f.field) - order.begin(); };
-        std::stable_sort(c.fields.begin(), c.fields.end(), [&](const auto& x, const auto& y) { return rank(x) < rank(y); });
+        const auto before = [&](const auto& x, const auto& y) { return rank(x) < rank(y); };
+        if (std::is_sorted(c.fields.begin(), c.fields.end(), before)) return; // as written
+        std::stable_sort(c.fields.begin(), c.fields.end(), before);
     }
 
     Stored ReadStored(const FieldInfo& field, ValueKind kind, JsonValue j) {
@@ -533,14 +566,15 @@ private:
             return ReadLink(field.objectType ? *field.objectType : Object::StaticType(), j);
         if (kind != ValueKind::List) return {Stored::Form::Plain, ReadPlain(kind, j), {}, {}};
         if (!j.IsArray()) Expected("an array", j);
-        if (field.elementKind == ValueKind::List) throw BadValue("lists of lists cannot be read from a file");
+        if (field.elementKind == ValueKind::List) Bad(j, "lists of lists cannot be read from a file");
         Stored list{Stored::Form::List, {}, {}, {}};
         list.items.reserve(j.Size());
         bool links = false;
         size_t i = 0;
         for (JsonValue item : j) {
-            list.items.push_back(Within("element " + std::to_string(i++) + ": ",
+            list.items.push_back(Within([&] { return "element " + std::to_string(i) + ": "; },
                                         [&] { return ReadStored(field, field.elementKind, item); }));
+            ++i;
             links |= list.items.back().form != Stored::Form::Plain;
         }
         if (links) return list;
@@ -557,11 +591,11 @@ private:
         if (resource) return ReadResource(resource, wanted);
         const int64_t id = ReadInt(ref);
         const auto it = m_ids.find(id);
-        if (it == m_ids.end()) throw BadValue("dangling reference to id " + std::to_string(id));
+        if (it == m_ids.end()) Bad(ref, "dangling reference to id " + std::to_string(id));
         const SceneFile::Target target{it->second.object, it->second.component};
         const TypeInfo& type = TypeOf(target);
         if (!type.IsA(wanted))
-            throw BadValue("id " + std::to_string(id) + " is a " + type.Name() + ", the field needs a " + wanted.Name());
+            Bad(ref, "id " + std::to_string(id) + " is a " + type.Name() + ", the field needs a " + wanted.Name());
         return {Stored::Form::Link, {}, target, {}};
     }
 
@@ -577,8 +611,7 @@ private:
         calls.items.reserve(j.Size());
         size_t i = 0;
         for (JsonValue call : j)
-            calls.items.push_back(
-                Within("call " + std::to_string(i++) + ": ", [&] { return ReadCall(call); }));
+            calls.items.push_back(Within([&] { return "call " + std::to_string(i++) + ": "; }, [&] { return ReadCall(call); }));
         return calls;
     }
 
@@ -587,19 +620,19 @@ private:
             Expected("an object {\"target\": {\"ref\": id}, \"method\": name, \"argument\": value}", j);
         for (JsonValue item : j)
             if (item.Key() != "target" && item.Key() != "method" && item.Key() != "argument")
-                throw BadValue("unknown field " + Quoted(item.Key()));
+                throw BadValue("unknown field " + Quoted(item.Key()), item.KeyOffset());
         const JsonValue targetJson = j.Find("target"), methodJson = j.Find("method"),
                         argument = j.Find("argument");
-        if (!targetJson) throw BadValue("field \"target\": missing");
-        if (!methodJson) throw BadValue("field \"method\": missing");
+        if (!targetJson) Bad(j, "field \"target\": missing");
+        if (!methodJson) Bad(j, "field \"method\": missing");
         Stored target =
             Within("field \"target\": ", [&] { return ReadLink(Object::StaticType(), targetJson); });
         if (target.form != Stored::Form::Link)
-            throw BadValue("field \"target\": expected {\"ref\": id} of an object or component in this file");
+            Bad(targetJson, "field \"target\": expected {\"ref\": id} of an object or component in this file");
         const std::string method = Within("field \"method\": ", [&] { return ReadString(methodJson); });
         const TypeInfo& type = TypeOf(target.target);
         const MethodInfo* info = type.FindMethod(method);
-        if (!info) throw BadValue("field \"method\": " + type.Name() + " has no method " + Quoted(method));
+        if (!info) Bad(methodJson, "field \"method\": " + type.Name() + " has no method " + Quoted(method));
         Stored call{Stored::Form::List, {}, {}, {}};
         call.items = {
             std::move(target), {Stored::Form::Plain, Value(method), {}, {}}, ReadArgument(*info, argument)};
@@ -608,7 +641,7 @@ private:
 
     Stored ReadArgument(const MethodInfo& method, JsonValue j) {
         if (!method.hasArgument) {
-            if (j) throw BadValue("field \"argument\": method " + Quoted(method.name) + " takes no argument");
+            if (j) Bad(j, "field \"argument\": method " + Quoted(method.name) + " takes no argument");
             return {};
         }
         const std::string takes = "method " + Quoted(method.name) + " takes an argument of kind " +
@@ -617,7 +650,7 @@ private:
         return Within("field \"argument\" (" + takes + "): ", [&] {
             if (method.argumentKind != ValueKind::Object) {
                 Stored plain{Stored::Form::Plain, ReadPlain(method.argumentKind, j), {}, {}};
-                Check(method.check, plain.plain);
+                Check(method.check, plain.plain, j);
                 return plain;
             }
             const TypeInfo* wanted = method.argumentObjectType;
@@ -631,12 +664,14 @@ private:
     static Stored ReadResource(JsonValue name, const TypeInfo& wanted) {
         if (!name.IsString()) Expected("a resource name", name);
         Ref<Object> loaded = Resources::Load(name.String(), wanted);
-        if (!loaded) throw BadValue("resource " + Quoted(name.String()) + " of type " + wanted.Name() + " not found");
+        if (!loaded) Bad(name, "resource " + Quoted(name.String()) + " of type " + wanted.Name() + " not found");
         return {Stored::Form::Plain, Value(loaded), {}, {}};
     }
 
     SceneFile& m_file;
+    JsonDocument m_doc;
     std::vector<ObjectRecord> m_records; // file order
+    std::vector<uint32_t> m_objectAt;    // file order: where each object starts in the text
     std::vector<Pending> m_pending;      // file order
     std::vector<bool> m_idKnown;         // file order
     std::unordered_map<int64_t, IdEntry> m_ids;

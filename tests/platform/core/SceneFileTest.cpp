@@ -325,6 +325,40 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWholeNamingFileObjectAndField) {
     }
 }
 
+TEST_F(SceneFileTest, RefusalsEndWithTheLineAndColumnOfTheValue) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string error;
+    };
+    const std::string header = "{\"format\": \"figurine-scene\", \"version\": 1, \"objects\": [\n";
+    const Case cases[] = {
+        {"the refused value", header + R"(  {"id": 1, "name": "A", "layer": 40}]})", "layer 40 is outside 0..31 (line 2, column 35)"},
+        {"an unknown key", header + R"(  {"id": 1, "name": "A", "colour": 1}]})", "field \"colour\": unknown field (line 2, column 26)"},
+        {"a duplicate key, not its object",
+         header + R"(  {"id": 1,)" + "\n" + R"(   "name": "A", "name": "B"}]})", "not JSON: line 3, column 17: duplicate key \"name\""},
+        {"the repeated id", header + R"(  {"id": 1}, {"id": 1}]})", "duplicate id 1 (line 2, column 21)"},
+        {"the header's version", R"({"format": "figurine-scene", "version": 7, "objects": []})",
+         "this program reads version 1 (line 1, column 41)"},
+    };
+    for (const Case& c : cases) {
+        const SceneResult result = SceneManager::LoadSceneFromText(c.text, "bad.json");
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << c.what << "\n  got: " << result.error;
+    }
+}
+
+TEST_F(SceneFileTest, LongNamesAreShortenedInMessages) {
+    const std::string name(300, 'n');
+    const SceneResult result = SceneManager::LoadSceneFromText(
+        R"({"format": "figurine-scene", "version": 1, "objects": [{"id": 1, "name": ")" + name +
+            R"(", "components": [{"id": 2, "type": "Transform"}, {"id": 3, "type": ")" + std::string(200, 'T') + "\"}]}]}",
+        "long.json");
+    EXPECT_NE(result.error.find("object \"" + std::string(64, 'n') + "\u2026\" (300 bytes)"), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("unknown type \"" + std::string(64, 'T') + "\u2026\" (200 bytes)"), std::string::npos)
+        << result.error;
+    EXPECT_LT(result.error.size(), 400u);
+}
+
 TEST_F(SceneFileTest, ASetterRefusingAValueLeavesNothingOfTheFile) {
     const std::string text = OneObject(R"(, {"id": 3, "type": "FileProbe", "fields": {"limit": -1}})");
     const SceneResult result = SceneManager::LoadSceneFromText(text, "limit.json");
