@@ -28,16 +28,18 @@ fs::path ScenePath(std::string_view nameOrPath) {
     return Resources::AssetRoot() / "scenes" / (std::string(nameOrPath) + ".json");
 }
 
-// Clears the active scene and builds the file into it.
+// Builds the file beside the active scene's content (inactive, so nothing wakes) and clears the old
+// content only once that worked: a file that cannot be built leaves the scene as it was.
 SceneResult Replace(const SceneFile& file, std::string_view fileName) {
     Scene& scene = Scene::Active();
-    scene.Clear();
+    const std::vector<SceneObject*> previous = scene.RootObjects();
     std::vector<SceneObject*> roots;
     try {
         roots = file.Build();
     } catch (const std::exception& e) {
         return Refused(e.what()); // a setter refused a value; what was built is gone again
     }
+    scene.Clear(previous);
     scene.SetName(fs::path(fileName).stem().string());
     scene.SetPath(std::string(fileName));
     file.Activate(roots);

@@ -369,6 +369,20 @@ TEST_F(SceneFileTest, ASetterRefusingAValueLeavesNothingOfTheFile) {
     EXPECT_TRUE(test::Journal::Take().empty()); // nothing woke
 }
 
+TEST_F(SceneFileTest, AFileThatCannotBeBuiltLeavesTheRunningSceneAsItWas) {
+    SceneObject* running = Object("Running");
+    const Ref<FileProbe> probe(running->AddComponent<FileProbe>());
+    Scene::Active().SetName("Before");
+    (void)test::Journal::Take();
+    const std::string text = OneObject(R"(, {"id": 3, "type": "FileProbe", "fields": {"limit": -1}})");
+    EXPECT_FALSE(SceneManager::LoadSceneFromText(text, "limit.json"));
+    EXPECT_TRUE(bool(probe));
+    EXPECT_TRUE(probe->IsActiveAndEnabled());
+    EXPECT_EQ(Scene::Active().RootObjects(), std::vector<SceneObject*>{running});
+    EXPECT_EQ(Scene::Active().Name(), "Before");
+    EXPECT_TRUE(test::Journal::Take().empty()); // nothing of the file woke, nothing running slept
+}
+
 TEST_F(SceneFileTest, ParentsMayFollowTheirChildrenInTheFile) {
     const std::string text = R"({"format": "figurine-scene", "version": 1, "objects": [
         {"id": 10, "name": "Second", "parent": 30},
