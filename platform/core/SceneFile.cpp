@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <concepts>
 #include <limits>
 #include <stdexcept>
@@ -690,6 +691,26 @@ std::unique_ptr<SceneFile> SceneFile::Parse(std::string_view text, std::string_v
     }
     error.clear();
     return file;
+}
+
+std::string SceneFile::ReadFile(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) throw std::runtime_error("cannot open " + path.string());
+    if (fs::is_directory(status)) throw std::runtime_error(path.string() + " is a folder");
+    if (!fs::is_regular_file(status)) throw std::runtime_error(path.string() + " is not a regular file");
+    const uintmax_t size = fs::file_size(path, ec);
+    if (ec) throw std::runtime_error("cannot read " + path.string() + ": " + ec.message());
+    if (size > MaxFileSize)
+        throw std::runtime_error(path.string() + " is " + std::to_string(size) + " bytes, larger than the " +
+                                 std::to_string(MaxFileSize) + " a scene file may have");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open " + path.string());
+    std::string text(size_t(size), '\0');
+    in.read(text.data(), std::streamsize(size));
+    if (in.gcount() != std::streamsize(size)) throw std::runtime_error("cannot read " + path.string());
+    return text;
 }
 
 const std::string& SceneFile::FirstRootName() const {

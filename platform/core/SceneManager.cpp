@@ -9,7 +9,6 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneFile.h"
-#include "platform/core/TextAsset.h"
 
 namespace fig {
 
@@ -52,7 +51,7 @@ SceneResult SceneManager::LoadScene(std::string_view nameOrPath) {
     const fs::path path = ScenePath(nameOrPath);
     std::string text;
     try {
-        text = TextAsset::ReadFile(path);
+        text = SceneFile::ReadFile(path);
     } catch (const std::exception& e) {
         return Refused("Scene " + std::string(nameOrPath) + " could not be loaded: " + e.what());
     }

@@ -449,6 +449,32 @@ TEST_F(SceneFileTest, LoadsByPathAndReportsAMissingFile) {
     EXPECT_NE(Find("Stays"), nullptr);
 }
 
+TEST_F(SceneFileTest, FilesThatAreNotSceneTextAreRefusedUnreadNamingThem) {
+    const fs::path folder = fs::temp_directory_path() / "figurine-scene-file-folder.json";
+    const fs::path huge = fs::temp_directory_path() / "figurine-scene-file-huge.json";
+    fs::create_directories(folder);
+    std::ofstream(huge, std::ios::binary).put('{');
+    fs::resize_file(huge, SceneFile::MaxFileSize + 1); // sparse: no disk space used
+    const struct {
+        fs::path path;
+        std::string error;
+    } cases[] = {
+        {folder, folder.string() + " is a folder"},
+        {"/dev/zero", "/dev/zero is not a regular file"},
+        {huge, huge.string() + " is 67108865 bytes, larger than the 67108864 a scene file may have"},
+        {folder / "missing.json", "cannot open " + (folder / "missing.json").string()},
+    };
+    SceneObject::Create("Stays");
+    for (const auto& c : cases) {
+        const SceneResult result = SceneManager::LoadScene(c.path.string());
+        EXPECT_FALSE(result.ok) << c.path;
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    }
+    EXPECT_NE(Find("Stays"), nullptr);
+    fs::remove(huge);
+    fs::remove(folder);
+}
+
 TEST_F(SceneFileTest, TheShippedSampleSceneLoads) {
     const fs::path sample = fs::path(__FILE__).parent_path() / "../../../assets/scenes/Sample.json";
     ASSERT_TRUE(SceneManager::LoadScene(sample.string()));
