@@ -1,9 +1,11 @@
 // Feeds bytes to the scene-file reader. A file that passes is built into the scene, activated,
-// written back (which must read again) and cleared. The JSON reader is also held against
-// nlohmann-json: both must agree on what is JSON (apart from the reader's own extra refusals).
+// written back (which must read again) and cleared. The JSON document (simdjson with our checks
+// on top) is also held against nlohmann-json: both must agree on what is JSON (apart from the
+// document's own extra refusals), and every place it names must lie within the text.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -86,6 +88,15 @@ FIG_DEFINE_TYPE(FuzzProbe, t) {
         .Method("SetBuddy", &FuzzProbe::SetBuddy);
 }
 
+// Whether the "line L, column C" an error starts with, if any, lies within the text.
+bool PlaceWithin(const std::string& error, std::string_view text) {
+    size_t line = 0, column = 0;
+    if (std::sscanf(error.c_str(), "line %zu, column %zu", &line, &column) != 2) return true;
+    size_t lines = 1;
+    for (char c : text) lines += c == '\n';
+    return line >= 1 && line <= lines && column >= 1 && column <= text.size() + 1;
+}
+
 // Whether both readers agree that the text is JSON. Duplicate keys and deep nesting are refused
 // only by ours; numbers beyond a double (valid JSON) only by theirs. Theirs stops at a NUL byte,
 // which is never valid JSON.
@@ -93,6 +104,7 @@ bool ReadersAgree(std::string_view text) {
     JsonDocument doc;
     std::string error;
     const bool ours = doc.Parse(text, error);
+    if (!ours && !PlaceWithin(error, text)) return false;
     if (text.find('\0') != std::string_view::npos) return !ours;
     const bool theirs = nlohmann::json::accept(text);
     if (ours && !theirs) {

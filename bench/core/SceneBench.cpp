@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/JsonDocument.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneFile.h"
@@ -105,6 +106,17 @@ void BM_ParseThousandObjectScene(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SceneFile::Parse(SceneText(), "bench.json", error));
 }
 BENCHMARK(BM_ParseThousandObjectScene)->Unit(benchmark::kMillisecond);
+
+// The JSON reading alone, without the checks against the type registry.
+void BM_ReadThousandObjectSceneJson(benchmark::State& state) {
+    std::string error;
+    for (auto _ : state) {
+        JsonDocument doc;
+        if (!doc.Parse(SceneText(), error)) state.SkipWithError("not JSON");
+        benchmark::DoNotOptimize(doc);
+    }
+}
+BENCHMARK(BM_ReadThousandObjectSceneJson)->Unit(benchmark::kMillisecond);
 
 void BM_BuildThousandObjectScene(benchmark::State& state) {
     std::string error;

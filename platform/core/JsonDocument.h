@@ -1,19 +1,22 @@
 #pragma once
-// JsonDocument: a strict, read-only JSON reader (RFC 8259) for the files the engine loads often and
-// large (scene files, templates). It parses into one flat array of nodes, with strings viewing the
-// source text where they have no escapes, which is several times faster than a tree of maps.
-// nlohmann-json still writes these files and reads everything else.
+// JsonDocument: a strict, read-only view of a JSON text (RFC 8259) for the files the engine loads
+// often and large (scene files, templates). simdjson reads the text; the document keeps one flat
+// array of nodes in file order, each with its byte offset in the text, so readers can walk it in any
+// order and name the line and column of a value they refuse. nlohmann-json still writes these
+// files and reads everything else.
 //
 //   JsonDocument doc;
 //   std::string error;
-//   if (!doc.Parse(text, error)) ...;  // "line 3, column 14: expected ':' after an object key"
+//   if (!doc.Parse(text, error)) ...;  // "line 3, column 14: duplicate key \"id\" in an object"
 //   for (JsonValue object : doc.Root().Find("objects")) ...
+//   doc.Place(value.Offset());         // "line 7, column 2"
 //
-// Refused: anything RFC 8259 forbids (trailing commas, comments, single quotes, control characters
-// in strings, invalid UTF-8, lone surrogates, leading zeros, NaN), duplicate keys in one object,
-// nesting deeper than MaxDepth. The source text must outlive the document.
+// Refused: anything RFC 8259 forbids (simdjson's checks: trailing commas, comments, control
+// characters in strings, invalid UTF-8, bad escapes, leading zeros, NaN, numbers beyond a double),
+// duplicate keys in one object, and nesting deeper than MaxDepth. Strings and keys stay valid while
+// the document lives and is not parsed again.
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +50,12 @@ public:
     int64_t Int() const;
     double Double() const;
     std::string_view String() const;
-    // The value as written in the source (numbers in error messages).
+    // Numbers: the value as written in the source (for error messages).
     std::string_view Text() const;
+
+    // Where the value starts in the text, and for object members where their key starts.
+    uint32_t Offset() const;
+    uint32_t KeyOffset() const;
 
     // Arrays and objects: the number of elements or members, and iteration over them in file order.
     size_t Size() const;
@@ -75,6 +82,7 @@ public:
 private:
     friend class JsonDocument;
     JsonValue(const JsonDocument* doc, uint32_t index) : m_doc(doc), m_index(index) {}
+    const auto& GetNode() const;
 
     const JsonDocument* m_doc = nullptr;
     uint32_t m_index = 0;
@@ -83,14 +91,26 @@ private:
 class JsonDocument {
 public:
     static constexpr int MaxDepth = 128;
+    // Longer texts are refused: offsets are 32-bit.
+    static constexpr size_t MaxSize = 0xFFFFFFF0u;
 
-    // False with `error` ("line L, column C: reason") when the text is not JSON.
+    JsonDocument();
+    ~JsonDocument();
+    JsonDocument(JsonDocument&&) noexcept;
+    JsonDocument& operator=(JsonDocument&&) noexcept;
+
+    // False with `error` ("line L, column C: reason", or the reason alone where simdjson names no
+    // place) when the text is not JSON.
     bool Parse(std::string_view text, std::string& error);
     JsonValue Root() const { return {this, 0}; }
 
+    // "line L, column C" (1-based, columns in bytes) of a byte offset in the last parsed text.
+    std::string Place(size_t offset) const;
+
 private:
     friend class JsonValue;
-    friend class JsonParser;
+    friend class JsonWalker;
+    struct Reader;
 
     struct Node {
         JsonType type = JsonType::Null;
@@ -99,6 +119,8 @@ private:
         bool flag = false;    // Bool
         uint32_t end = 0;     // one past the last node of this value's subtree
         uint32_t size = 0;    // elements or members
+        uint32_t offset = 0;
+        uint32_t keyOffset = 0;
         int64_t i = 0;
         double d = 0;
         std::string_view text; // string contents, or the source text of a number
@@ -106,7 +128,29 @@ private:
     };
 
     std::vector<Node> m_nodes;
-    std::deque<std::string> m_unescaped; // strings that had escapes; a deque keeps views stable
+    std::unique_ptr<Reader> m_reader;
 };
+
+// ---------------------------------------------------------------------------------------------------
+// Inline: the reader calls these for every value.
+
+inline const auto& JsonValue::GetNode() const { return m_doc->m_nodes[m_index]; }
+inline JsonType JsonValue::Type() const { return m_doc ? GetNode().type : JsonType::Null; }
+inline bool JsonValue::IsInteger() const { return IsNumber() && GetNode().integer; }
+inline bool JsonValue::Bool() const { return GetNode().flag; }
+inline bool JsonValue::IntFits() const { return GetNode().fits; }
+inline int64_t JsonValue::Int() const { return GetNode().i; }
+inline double JsonValue::Double() const { return GetNode().d; }
+inline std::string_view JsonValue::String() const { return GetNode().text; }
+inline std::string_view JsonValue::Text() const { return GetNode().text; }
+inline uint32_t JsonValue::Offset() const { return m_doc ? GetNode().offset : 0; }
+inline uint32_t JsonValue::KeyOffset() const { return m_doc ? GetNode().keyOffset : 0; }
+inline size_t JsonValue::Size() const { return m_doc ? GetNode().size : 0; }
+inline std::string_view JsonValue::Key() const { return GetNode().key; }
+
+inline JsonValue::Iterator& JsonValue::Iterator::operator++() {
+    m_index = m_doc->m_nodes[m_index].end;
+    return *this;
+}
 
 } // namespace fig

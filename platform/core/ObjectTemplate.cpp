@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform/core/TextAsset.h"
 
 namespace fig {
 
@@ -25,7 +24,7 @@ std::unique_ptr<ObjectTemplate> ObjectTemplate::FromText(std::string_view text, 
 
 std::unique_ptr<Object> ObjectTemplate::LoadFile(const std::filesystem::path& file) {
     std::string error;
-    std::unique_ptr<ObjectTemplate> made = FromText(TextAsset::ReadFile(file), file.string(), error);
+    std::unique_ptr<ObjectTemplate> made = FromText(SceneFile::ReadFile(file), file.string(), error);
     if (!made) throw std::runtime_error(error);
     return made;
 }

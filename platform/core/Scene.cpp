@@ -106,16 +106,26 @@ SceneObject* Scene::Find(std::string_view nameOrPath) const {
 // ---------------------------------------------------------------------------------------------------
 // Clearing
 
-void Scene::Clear() {
-    for (SceneObject* root : RootObjects())
-        if (!root->m_persistent) DestroyImmediate(root);
+namespace {
+// Links, not pointers: a dying object's callbacks may destroy the roots after it.
+std::vector<Ref<SceneObject>> Links(const std::vector<SceneObject*>& objects) {
+    return {objects.begin(), objects.end()};
+}
+} // namespace
+
+void Scene::Clear() { Clear(RootObjects()); }
+
+void Scene::Clear(const std::vector<SceneObject*>& roots) {
+    for (const Ref<SceneObject>& root : Links(roots))
+        if (root && !root->m_persistent) DestroyImmediate(root.Get());
 }
 
 void Scene::DestroyAll() {
     // Callbacks of the dying objects may create new ones; those go too (within reason: an object
     // already being destroyed by a caller further up stays until that caller is done with it).
     for (int round = 0; round < 8 && !m_roots.empty(); ++round)
-        for (SceneObject* root : RootObjects()) DestroyImmediate(root);
+        for (const Ref<SceneObject>& root : Links(RootObjects()))
+            if (root) DestroyImmediate(root.Get());
 }
 
 void DontDestroyOnLoad(Object* object) {

@@ -3,6 +3,7 @@
 // objects go there. Scene files are read into it by the scene loader, which sets its name and path.
 //
 // Searches walk the roots in order, depth first, parents before children.
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,9 +53,11 @@ public:
     // starting with "/" must begin at a root object; otherwise its first name may be any object.
     SceneObject* Find(std::string_view nameOrPath) const;
 
-    // Destroys every object at once (as a scene load does), except those marked with
-    // DontDestroyOnLoad. Each active behaviour hears OnDisable, then every woken one OnDestroy.
+    // Destroys every object at once, except those marked with DontDestroyOnLoad. Each active
+    // behaviour hears OnDisable, then every woken one OnDestroy. Takes time linear in the objects.
     void Clear();
+    // The same for these roots only (a scene load clears the roots it found once the new ones are built).
+    void Clear(const std::vector<SceneObject*>& roots);
     // Destroys every object, persistent ones included (shutdown).
     void DestroyAll();
 
@@ -71,7 +74,7 @@ private:
     std::string m_path;
     bool m_live = true;
     std::vector<std::unique_ptr<SceneObject>> m_objects;
-    std::vector<Transform*> m_roots;
+    std::deque<Transform*> m_roots; // a deque: clearing removes from the front, loading adds at the back
 };
 
 // Keeps the root of the object's hierarchy (an object's, or a component's object's) when a new scene

@@ -9,6 +9,7 @@
 //   std::vector<SceneObject*> roots = file->Build(); // everything created inactive, fields set
 //   file->Activate(roots);                           // the roots take their saved active flags
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,12 @@ class SceneFile {
 public:
     static constexpr const char* FormatName = "figurine-scene";
     static constexpr int FormatVersion = 1;
+
+    // Larger scene and template files are refused unread.
+    static constexpr uintmax_t MaxFileSize = 64u << 20;
+    // The text of a scene or template file. Throws std::runtime_error naming the file when it is a
+    // folder, not a regular file (a device, a pipe), larger than MaxFileSize or unreadable.
+    static std::string ReadFile(const std::filesystem::path& path);
 
     // Null on failure, with `error` naming the file, the object (name and id) and the field.
     static std::unique_ptr<SceneFile> Parse(std::string_view text, std::string_view fileName, std::string& error);

@@ -9,7 +9,6 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneFile.h"
-#include "platform/core/TextAsset.h"
 
 namespace fig {
 
@@ -28,16 +27,18 @@ fs::path ScenePath(std::string_view nameOrPath) {
     return Resources::AssetRoot() / "scenes" / (std::string(nameOrPath) + ".json");
 }
 
-// Clears the active scene and builds the file into it.
+// Builds the file beside the active scene's content (inactive, so nothing wakes) and clears the old
+// content only once that worked: a file that cannot be built leaves the scene as it was.
 SceneResult Replace(const SceneFile& file, std::string_view fileName) {
     Scene& scene = Scene::Active();
-    scene.Clear();
+    const std::vector<SceneObject*> previous = scene.RootObjects();
     std::vector<SceneObject*> roots;
     try {
         roots = file.Build();
     } catch (const std::exception& e) {
         return Refused(e.what()); // a setter refused a value; what was built is gone again
     }
+    scene.Clear(previous);
     scene.SetName(fs::path(fileName).stem().string());
     scene.SetPath(std::string(fileName));
     file.Activate(roots);
@@ -50,7 +51,7 @@ SceneResult SceneManager::LoadScene(std::string_view nameOrPath) {
     const fs::path path = ScenePath(nameOrPath);
     std::string text;
     try {
-        text = TextAsset::ReadFile(path);
+        text = SceneFile::ReadFile(path);
     } catch (const std::exception& e) {
         return Refused("Scene " + std::string(nameOrPath) + " could not be loaded: " + e.what());
     }

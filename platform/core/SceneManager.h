@@ -7,9 +7,10 @@
 // A file is read and checked whole before anything changes; a refused file leaves the scene as it
 // was and the error (naming the file, the object and the field) is logged and returned. A good file
 // replaces the scene's content (Scene::Clear, which keeps DontDestroyOnLoad objects); its objects
-// are made with every field set before any of them wakes. Should a property setter refuse a value
-// while building (range and type checks all happen before), what was built is removed again and
-// the error returned; the old content is gone by then.
+// are made with every field set before any of them wakes. They are built beside the old content,
+// which is cleared only when building succeeded: should a property setter refuse a value (range
+// and type checks all happen before), what was built is removed again, the error returned and the
+// scene left as it was.
 //
 // Called while a frame runs (from a behaviour), the file is checked at once but the scene is
 // replaced after the frame's deferred destroys, so no behaviour is freed while it runs.

@@ -156,19 +156,28 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
 // ---------------------------------------------------------------------------------------------------
 // Hierarchy
 
-std::vector<Transform*>& Transform::Siblings() const {
-    return m_parent ? m_parent->m_children : GetSceneObject()->GetScene()->m_roots;
+template <class F> decltype(auto) Transform::WithSiblings(F&& visit) const {
+    if (m_parent) return visit(m_parent->m_children);
+    return visit(GetSceneObject()->GetScene()->m_roots);
 }
 
+namespace {
+// Subtrees are freed last child first and scenes cleared first root first, so the one leaving is
+// looked for at the back, then from the front: both stay constant time.
+template <class List> auto FindSibling(List& siblings, const Transform* t) {
+    if (!siblings.empty() && siblings.back() == t) return siblings.end() - 1;
+    return std::find(siblings.begin(), siblings.end(), t);
+}
+} // namespace
+
 void Transform::Detach() {
-    auto& siblings = Siblings();
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    WithSiblings([this](auto& siblings) { siblings.erase(FindSibling(siblings, this)); });
     m_parent = nullptr;
 }
 
 void Transform::AttachTo(Transform* parent) {
     m_parent = parent;
-    Siblings().push_back(this);
+    WithSiblings([this](auto& siblings) { siblings.push_back(this); });
 }
 
 void Transform::ApplyWorldMatrix(const Matrix4x4& world, const Quaternion& worldRotation) {
@@ -230,21 +239,24 @@ Transform* Transform::GetChild(int index) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    const auto& siblings = Siblings();
-    return int(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    return WithSiblings([this](const auto& siblings) {
+        return int(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    });
 }
 
 void Transform::SetSiblingIndex(int index) {
-    auto& siblings = Siblings();
-    const int last = int(siblings.size()) - 1;
-    index = std::clamp(index, 0, last);
     const int current = GetSiblingIndex();
-    if (index == current) return;
-    siblings.erase(siblings.begin() + current);
-    siblings.insert(siblings.begin() + index, this);
+    WithSiblings([&](auto& siblings) {
+        index = std::clamp(index, 0, int(siblings.size()) - 1);
+        if (index == current) return;
+        siblings.erase(siblings.begin() + current);
+        siblings.insert(siblings.begin() + index, this);
+    });
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(int(Siblings().size()) - 1); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(WithSiblings([](const auto& siblings) { return int(siblings.size()); }) - 1);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     if (path.empty()) return nullptr;
@@ -283,8 +295,7 @@ void Transform::TakeOver(Transform& other) {
     m_localRotation = other.m_localRotation;
     m_localScale = other.m_localScale;
     m_parent = other.m_parent;
-    auto& siblings = other.Siblings();
-    *std::find(siblings.begin(), siblings.end(), &other) = this;
+    other.WithSiblings([&](auto& siblings) { *FindSibling(siblings, &other) = this; });
     m_children = std::move(other.m_children);
     other.m_children.clear();
     other.m_parent = nullptr;

@@ -146,7 +146,8 @@ private:
     // Marks this transform's world values and those of its subtree out of date.
     void Invalidate();
     void LocalChanged();
-    std::vector<Transform*>& Siblings() const;
+    // Calls visit with the list this transform is in: its parent's children or its scene's roots.
+    template <class F> decltype(auto) WithSiblings(F&& visit) const;
     void Detach();
     void AttachTo(Transform* parent);
     void ApplyWorldMatrix(const Matrix4x4& world, const Quaternion& worldRotation);

@@ -133,6 +133,46 @@ TEST_F(DestroyTest, DestroyedInOnDestroyOfADeferredDestroyEndsInTheSameFrame) {
     EXPECT_TRUE(second.IsNull());
 }
 
+// Clearing walks the roots it found: one destroyed meanwhile by another's OnDestroy is skipped (the
+// walk read freed memory here, which ASan reports), and the rest still go in order.
+TEST_F(DestroyTest, ClearingSkipsRootsThatAnEarlierRootDestroyed) {
+    Recorder* first = SceneObject::Create("First")->AddComponent<Recorder>();
+    const Ref<Recorder> second(SceneObject::Create("Second")->AddComponent<Recorder>());
+    SceneObject::Create("Third")->AddComponent<Recorder>();
+    first->action = [&](const std::string& hook) {
+        if (hook == "OnDestroy") DestroyImmediate(second->GetSceneObject());
+    };
+    (void)Journal::Take();
+    Scene::Active().Clear();
+    EXPECT_EQ(Scene::Active().ObjectCount(), 0u);
+    EXPECT_EQ(Journal::Take(), (Lines{"OnDisable:First", "OnDestroy:First", "OnDisable:Second", "OnDestroy:Second",
+                                      "OnDisable:Third", "OnDestroy:Third"}));
+}
+
+// Subtrees are freed last child first and scenes cleared first root first; both orders, and
+// destroying a middle child, keep every sibling list whole.
+TEST_F(DestroyTest, SiblingListsStayWholeWhateverTheOrderObjectsLeave) {
+    SceneObject* parent = SceneObject::Create("Parent");
+    std::vector<Ref<SceneObject>> children;
+    for (int i = 0; i < 5; ++i) {
+        children.emplace_back(SceneObject::Create("C" + std::to_string(i)));
+        children.back()->GetTransform()->SetParent(parent->GetTransform(), false);
+    }
+    SceneObject* later = SceneObject::Create("Later");
+    DestroyImmediate(children[2].Get());
+    ASSERT_EQ(parent->GetTransform()->ChildCount(), 4);
+    EXPECT_EQ(parent->GetTransform()->GetChild(2)->Name(), "C3");
+    DestroyImmediate(children[4].Get());
+    DestroyImmediate(children[0].Get());
+    ASSERT_EQ(parent->GetTransform()->ChildCount(), 2);
+    EXPECT_EQ(parent->GetTransform()->GetChild(0)->Name(), "C1");
+    EXPECT_EQ(parent->GetTransform()->GetChild(1)->Name(), "C3");
+    EXPECT_EQ(later->GetTransform()->GetSiblingIndex(), 1);
+    DestroyImmediate(parent);
+    EXPECT_EQ(Scene::Active().RootObjects(), std::vector<SceneObject*>{later});
+    EXPECT_EQ(Scene::Active().ObjectCount(), 1u);
+}
+
 TEST_F(DestroyTest, ResetLeavesNoLiveObjects) {
     const size_t before = ObjectTable::LiveCount();
     SceneObject* parent = SceneObject::Create("P");

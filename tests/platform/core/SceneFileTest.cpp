@@ -325,6 +325,40 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWholeNamingFileObjectAndField) {
     }
 }
 
+TEST_F(SceneFileTest, RefusalsEndWithTheLineAndColumnOfTheValue) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string error;
+    };
+    const std::string header = "{\"format\": \"figurine-scene\", \"version\": 1, \"objects\": [\n";
+    const Case cases[] = {
+        {"the refused value", header + R"(  {"id": 1, "name": "A", "layer": 40}]})", "layer 40 is outside 0..31 (line 2, column 35)"},
+        {"an unknown key", header + R"(  {"id": 1, "name": "A", "colour": 1}]})", "field \"colour\": unknown field (line 2, column 26)"},
+        {"a duplicate key, not its object",
+         header + R"(  {"id": 1,)" + "\n" + R"(   "name": "A", "name": "B"}]})", "not JSON: line 3, column 17: duplicate key \"name\""},
+        {"the repeated id", header + R"(  {"id": 1}, {"id": 1}]})", "duplicate id 1 (line 2, column 21)"},
+        {"the header's version", R"({"format": "figurine-scene", "version": 7, "objects": []})",
+         "this program reads version 1 (line 1, column 41)"},
+    };
+    for (const Case& c : cases) {
+        const SceneResult result = SceneManager::LoadSceneFromText(c.text, "bad.json");
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << c.what << "\n  got: " << result.error;
+    }
+}
+
+TEST_F(SceneFileTest, LongNamesAreShortenedInMessages) {
+    const std::string name(300, 'n');
+    const SceneResult result = SceneManager::LoadSceneFromText(
+        R"({"format": "figurine-scene", "version": 1, "objects": [{"id": 1, "name": ")" + name +
+            R"(", "components": [{"id": 2, "type": "Transform"}, {"id": 3, "type": ")" + std::string(200, 'T') + "\"}]}]}",
+        "long.json");
+    EXPECT_NE(result.error.find("object \"" + std::string(64, 'n') + "\u2026\" (300 bytes)"), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("unknown type \"" + std::string(64, 'T') + "\u2026\" (200 bytes)"), std::string::npos)
+        << result.error;
+    EXPECT_LT(result.error.size(), 400u);
+}
+
 TEST_F(SceneFileTest, ASetterRefusingAValueLeavesNothingOfTheFile) {
     const std::string text = OneObject(R"(, {"id": 3, "type": "FileProbe", "fields": {"limit": -1}})");
     const SceneResult result = SceneManager::LoadSceneFromText(text, "limit.json");
@@ -333,6 +367,20 @@ TEST_F(SceneFileTest, ASetterRefusingAValueLeavesNothingOfTheFile) {
               "limit.json: object \"A\" (id 1), component FileProbe (id 3), field \"limit\": a limit cannot be negative");
     EXPECT_EQ(Scene::Active().ObjectCount(), 0u);
     EXPECT_TRUE(test::Journal::Take().empty()); // nothing woke
+}
+
+TEST_F(SceneFileTest, AFileThatCannotBeBuiltLeavesTheRunningSceneAsItWas) {
+    SceneObject* running = Object("Running");
+    const Ref<FileProbe> probe(running->AddComponent<FileProbe>());
+    Scene::Active().SetName("Before");
+    (void)test::Journal::Take();
+    const std::string text = OneObject(R"(, {"id": 3, "type": "FileProbe", "fields": {"limit": -1}})");
+    EXPECT_FALSE(SceneManager::LoadSceneFromText(text, "limit.json"));
+    EXPECT_TRUE(bool(probe));
+    EXPECT_TRUE(probe->IsActiveAndEnabled());
+    EXPECT_EQ(Scene::Active().RootObjects(), std::vector<SceneObject*>{running});
+    EXPECT_EQ(Scene::Active().Name(), "Before");
+    EXPECT_TRUE(test::Journal::Take().empty()); // nothing of the file woke, nothing running slept
 }
 
 TEST_F(SceneFileTest, ParentsMayFollowTheirChildrenInTheFile) {
@@ -399,6 +447,32 @@ TEST_F(SceneFileTest, LoadsByPathAndReportsAMissingFile) {
     EXPECT_NE(missing.error.find("Scene NoSuchScene could not be loaded: cannot open "), std::string::npos) << missing.error;
     EXPECT_NE(missing.error.find("NoSuchScene.json"), std::string::npos);
     EXPECT_NE(Find("Stays"), nullptr);
+}
+
+TEST_F(SceneFileTest, FilesThatAreNotSceneTextAreRefusedUnreadNamingThem) {
+    const fs::path folder = fs::temp_directory_path() / "figurine-scene-file-folder.json";
+    const fs::path huge = fs::temp_directory_path() / "figurine-scene-file-huge.json";
+    fs::create_directories(folder);
+    std::ofstream(huge, std::ios::binary).put('{');
+    fs::resize_file(huge, SceneFile::MaxFileSize + 1); // sparse: no disk space used
+    const struct {
+        fs::path path;
+        std::string error;
+    } cases[] = {
+        {folder, folder.string() + " is a folder"},
+        {"/dev/zero", "/dev/zero is not a regular file"},
+        {huge, huge.string() + " is 67108865 bytes, larger than the 67108864 a scene file may have"},
+        {folder / "missing.json", "cannot open " + (folder / "missing.json").string()},
+    };
+    SceneObject::Create("Stays");
+    for (const auto& c : cases) {
+        const SceneResult result = SceneManager::LoadScene(c.path.string());
+        EXPECT_FALSE(result.ok) << c.path;
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    }
+    EXPECT_NE(Find("Stays"), nullptr);
+    fs::remove(huge);
+    fs::remove(folder);
 }
 
 TEST_F(SceneFileTest, TheShippedSampleSceneLoads) {
