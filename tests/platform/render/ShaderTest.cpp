@@ -203,6 +203,30 @@ void main() { c = undefinedThing; }
     EXPECT_FALSE(broken->IsSupported());
 }
 
+// A file over the size limit is refused for that reason, naming the file and the limit, whether it
+// is a shader file or an include.
+TEST_F(ShaderRenderTest, FilesOverTheSizeLimitSaySo) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("fig_shader_size_" + std::to_string(::getpid()));
+    fs::create_directories(root / "shaders" / "include");
+    const std::string padding(ShaderFile::MaxFileSize, ' ');
+    const std::string bigHead = "@shader \"Test/Big\"\n";
+    std::ofstream(root / "shaders" / "Big.shader") << bigHead << padding;
+    std::ofstream(root / "shaders" / "include" / "big.glsl") << padding << "\n";
+    std::ofstream(root / "shaders" / "UsesBig.shader") << "@shader \"Test/UsesBig\"\n@pass\n@vertex\n@include \"big.glsl\"\n";
+    Resources::SetAssetRoot(root);
+    const bool bigSupported = Shader::Find("Test/Big")->IsSupported();
+    const bool usesBigSupported = Shader::Find("Test/UsesBig")->IsSupported();
+    Resources::SetAssetRoot({});
+    fs::remove_all(root);
+    EXPECT_FALSE(bigSupported);
+    EXPECT_FALSE(usesBigSupported);
+    const std::string limit = "over the " + std::to_string(ShaderFile::MaxFileSize) + "-byte limit";
+    EXPECT_TRUE(Logged(LogType::Error, "Big.shader is " + std::to_string(bigHead.size() + padding.size()) + " bytes, " + limit));
+    EXPECT_TRUE(Logged(LogType::Error, "UsesBig.shader:4: include file 'big.glsl' is " +
+                                           std::to_string(padding.size() + 1) + " bytes, " + limit));
+}
+
 // Found by name, a shader compiles at its first draw: finding it reports nothing, drawing it reports
 // the compiler's log under the shader's name, once, and draws magenta.
 TEST_F(ShaderRenderTest, ShaderFileThatFailsToCompileIsReportedAtItsFirstDraw) {
