@@ -125,6 +125,12 @@ out vec4 fragColor;
 void main() { fragColor = vec4(1.0, 0.0, 1.0, 1.0); }
 )";
 
+// The engine's own copy of the error shader, for when the file is missing, broken or fails to compile.
+Shader* BuiltinErrorShader() {
+    static Shader* shader = Shader::FromSource(kEmbeddedError, "<built-in error shader>").release();
+    return shader;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -182,10 +188,14 @@ Shader::~Shader() = default;
 Shader* Shader::ErrorShader() {
     static Shader* error = [] {
         Ref<Shader> fromFile = Find("Hidden/InternalErrorShader");
-        if (fromFile->IsSupported()) return fromFile.Get();
-        return FromSource(kEmbeddedError, "<embedded error shader>").release();
+        return fromFile->IsSupported() ? fromFile.Get() : BuiltinErrorShader();
     }();
     return error;
+}
+
+ShaderProgram* Shader::ErrorProgram(ProgramVariant variant) {
+    if (ShaderProgram* program = ErrorShader()->Program(0, variant)) return program;
+    return BuiltinErrorShader()->Program(0, variant);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -261,10 +271,25 @@ ShaderProgram* Shader::Program(int pass, ProgramVariant variant) {
     if (!slot) {
         failed = true;
         m_compileFailed = true;
-        Log::Error("Shader \"{0}\" pass {1} ({2}): {3}; drawing with the error shader", Name(), pass,
-                   ProgramVariantName(variant), error);
+        LogCompileFailure(pass, variant, error);
     }
     return slot.get();
+}
+
+// Says what the failure means for drawing: a broken shader draws with the error shader, a broken
+// error shader hands over to the built-in one, and with that broken too nothing stands in.
+void Shader::LogCompileFailure(int pass, ProgramVariant variant, const std::string& error) const {
+    const char* variantName = ProgramVariantName(variant);
+    if (this == BuiltinErrorShader())
+        Log::Error("The built-in error shader failed to compile ({0}): {1}; broken shaders are not drawn", variantName,
+                   error);
+    else if (this == ErrorShader())
+        Log::Error("The error shader \"{0}\" failed to compile (pass {1}, {2}): {3}; broken shaders draw with the "
+                   "built-in error shader",
+                   Name(), pass, variantName, error);
+    else
+        Log::Error("Shader \"{0}\" pass {1} ({2}): {3}; drawing with the error shader", Name(), pass, variantName,
+                   error);
 }
 
 } // namespace fig
