@@ -6,6 +6,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/platform/ui/UIInputTest.h"
+#include "tests/support/LogCapture.h"
 
 #include <string>
 #include <vector>
@@ -92,6 +93,15 @@ TEST_F(ButtonTest, InvokesBindingsFromASceneFileByName) {
     EXPECT_EQ(clicks, 1);
     ASSERT_EQ(button->PersistentCalls().size(), 2u);
     EXPECT_EQ(button->PersistentCalls()[0].method, "Increment");
+}
+
+TEST_F(ButtonTest, AClickHandlerThatPressesItsOwnButtonIsIgnored) {
+    button->onClick.Add([this] { button->Press(); });
+    LogCapture log;
+    TapAt(0, 150, 150);
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(log.Of(LogType::Warning).size(), 1u);
+    EXPECT_NE(log.Of(LogType::Warning)[0].find("\"Button\""), std::string::npos) << log.Of(LogType::Warning)[0];
 }
 
 TEST_F(ButtonTest, KeepsItsBindingsThroughASceneFile) {
