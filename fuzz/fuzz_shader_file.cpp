@@ -1,8 +1,10 @@
 // Fuzzes the shader-file parser: any input must parse or be refused with a message naming the file
-// and a line, never crash. Includes resolve to a small fixed set, one of them including itself.
+// and a line, never crash. Includes resolve to a small fixed set: one including itself, and one the
+// reader refuses with its own reason.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,7 @@ namespace {
 std::optional<std::string> Includes(std::string_view name) {
     if (name == "common.glsl") return std::string("float Shared() { return 1.0; }\n");
     if (name == "loop.glsl") return std::string("@include \"loop.glsl\"\n");
+    if (name == "refused.glsl") throw std::invalid_argument("include file 'refused.glsl' is over the size limit");
     return std::nullopt;
 }
 } // namespace

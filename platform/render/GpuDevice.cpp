@@ -165,7 +165,7 @@ void GpuDevice::Draw(const DrawCall& call) {
     ShaderProgram* program = shader && shader->IsSupported() ? shader->Program(call.pass, variant) : nullptr;
     const Material* material = call.material;
     if (!program) {
-        program = Shader::ErrorShader()->Program(0, variant);
+        program = Shader::ErrorProgram(variant);
         material = nullptr;
         if (!program) return;
     }

@@ -33,6 +33,8 @@
 
 namespace fig {
 
+static_assert(STBI_MAX_DIMENSIONS == PngCodec::MaxDimension, "the decoder's own limit backs up the codec's");
+
 namespace {
 
 void FlipRows(const uint8_t* source, int width, int height, Color32* out) {
@@ -70,6 +72,32 @@ bool ChunksFitInFile(std::span<const uint8_t> bytes, size_t offset, std::string&
     return false;
 }
 
+// Reads the IHDR chunk's width and height, which are unsigned 32-bit in the file.
+bool ReadHeaderSize(std::span<const uint8_t> bytes, uint32_t& width, uint32_t& height, std::string& error) {
+    constexpr size_t headerEnd = 8 + 8 + 13; // signature, chunk length and type, IHDR data
+    if (bytes.size() < headerEnd || ReadBigEndian32(bytes.data() + 8) != 13 ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
+        error = "damaged PNG header: the file does not start with an IHDR chunk";
+        return false;
+    }
+    width = ReadBigEndian32(bytes.data() + 16);
+    height = ReadBigEndian32(bytes.data() + 20);
+    return true;
+}
+
+std::string SizeText(uint32_t width, uint32_t height) {
+    return std::to_string(width) + " \u00D7 " + std::to_string(height) + " pixels";
+}
+
+// The decoder's failure reason is per thread and some of its failure paths set none, so it is
+// cleared before each call, and a call that fails without one says so instead of reading null.
+void ClearFailureReason() { stbi__g_failure_reason = nullptr; }
+
+std::string FailureReason() {
+    const char* reason = stbi_failure_reason();
+    return reason && *reason ? reason : "the decoder gives no reason";
+}
+
 } // namespace
 
 bool PngCodec::Decode(std::span<const uint8_t> bytes, Image& out, std::string& error) {
@@ -86,18 +114,27 @@ bool PngCodec::Decode(std::span<const uint8_t> bytes, Image& out, std::string& e
         return false;
     }
     if (!ChunksFitInFile(bytes, sizeof signature, error)) return false;
+    uint32_t fileWidth = 0, fileHeight = 0;
+    if (!ReadHeaderSize(bytes, fileWidth, fileHeight, error)) return false;
+    if (fileWidth == 0 || fileHeight == 0) {
+        error = "damaged PNG header: the image is " + SizeText(fileWidth, fileHeight);
+        return false;
+    }
+    // Checked here, not left to the decoder, whose refusal would not say what is too large.
+    if (fileWidth > uint32_t(MaxDimension) || fileHeight > uint32_t(MaxDimension)) {
+        error = "the image is " + SizeText(fileWidth, fileHeight) + ", over the " + std::to_string(MaxDimension) +
+                " limit";
+        return false;
+    }
+    ClearFailureReason();
     if (!stbi_info_from_memory(data, length, &width, &height, &channels)) {
-        error = std::string("damaged PNG header (") + stbi_failure_reason() + ")";
+        error = "damaged PNG header (" + FailureReason() + ")";
         return false;
     }
-    if (width <= 0 || height <= 0 || width > MaxDimension || height > MaxDimension) {
-        error = "PNG size " + std::to_string(width) + "x" + std::to_string(height) + " is outside 1.." +
-                std::to_string(MaxDimension);
-        return false;
-    }
+    ClearFailureReason();
     stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
     if (!pixels) {
-        error = std::string("damaged PNG data (") + stbi_failure_reason() + ")";
+        error = "damaged PNG data (" + FailureReason() + ")";
         return false;
     }
     out.width = width;

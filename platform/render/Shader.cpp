@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "platform/core/Log.h"
@@ -48,20 +49,41 @@ Library& GetLibrary() {
 
 fs::path ShaderFolder() { return Resources::AssetRoot() / "shaders"; }
 
-std::optional<std::string> ReadText(const fs::path& file) {
+// The file's text; nothing with `problem` saying why when it is missing, unreadable or over the size
+// limit (the problem does not name the file: callers put it where it reads best).
+std::optional<std::string> ReadText(const fs::path& file, std::string& problem) {
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) > ShaderFile::MaxFileSize) return std::nullopt;
+    if (!fs::is_regular_file(file, ec)) {
+        problem = "is not a file";
+        return std::nullopt;
+    }
+    const uintmax_t size = fs::file_size(file, ec);
+    if (!ec && size > ShaderFile::MaxFileSize) {
+        problem = "is " + std::to_string(size) + " bytes, over the " + std::to_string(ShaderFile::MaxFileSize) +
+                  "-byte limit";
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (ec || !in) {
+        problem = "cannot be read";
+        return std::nullopt;
+    }
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Include names are file names inside assets/shaders/include.
+// Include names are file names inside assets/shaders/include. An include that exists but cannot be
+// used is refused with its reason rather than reported as missing.
 std::optional<std::string> ReadInclude(std::string_view name) {
     if (name.empty() || name.find("..") != std::string_view::npos || name.front() == '/' ||
         name.find('\\') != std::string_view::npos)
         return std::nullopt;
-    return ReadText(ShaderFolder() / "include" / fs::path(name));
+    const fs::path file = ShaderFolder() / "include" / fs::path(name);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return std::nullopt;
+    std::string problem;
+    std::optional<std::string> text = ReadText(file, problem);
+    if (!text) throw std::invalid_argument("include file '" + std::string(name) + "' " + problem);
+    return text;
 }
 
 void IndexFolder(Library& library) {
@@ -74,8 +96,13 @@ void IndexFolder(Library& library) {
     for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (!it->is_regular_file(ec) || it->path().extension() != ".shader") continue;
-        const std::optional<std::string> text = ReadText(it->path());
-        const std::string name = text ? ShaderFile::ReadName(*text) : std::string();
+        std::string problem;
+        const std::optional<std::string> text = ReadText(it->path(), problem);
+        if (!text) {
+            Log::Error("Shader file {0} {1}; it is ignored", it->path().string(), problem);
+            continue;
+        }
+        const std::string name = ShaderFile::ReadName(*text);
         if (name.empty()) {
             Log::Error("Shader file {0} does not start with an @shader \"Name\" line; it is ignored", it->path().string());
             continue;
@@ -97,6 +124,12 @@ void main() { gl_Position = FigObjectToClipPos(fig_Position); }
 out vec4 fragColor;
 void main() { fragColor = vec4(1.0, 0.0, 1.0, 1.0); }
 )";
+
+// The engine's own copy of the error shader, for when the file is missing, broken or fails to compile.
+Shader* BuiltinErrorShader() {
+    static Shader* shader = Shader::FromSource(kEmbeddedError, "<built-in error shader>").release();
+    return shader;
+}
 
 } // namespace
 
@@ -125,8 +158,8 @@ Ref<Shader> Shader::Find(std::string_view name) {
     const auto file = library.files.find(name);
     if (file == library.files.end()) {
         error = "Shader \"" + std::string(name) + "\" not found in " + ShaderFolder().string();
-    } else if (const std::optional<std::string> text = ReadText(file->second); !text) {
-        error = "Shader \"" + std::string(name) + "\": " + file->second.string() + " cannot be read";
+    } else if (const std::optional<std::string> text = ReadText(file->second, error); !text) {
+        error = "Shader \"" + std::string(name) + "\": " + file->second.string() + " " + error;
     } else if (!ShaderFile::Parse(*text, file->second.string(), &ReadInclude, desc, error)) {
         error = "Shader \"" + std::string(name) + "\": " + error;
     }
@@ -155,10 +188,14 @@ Shader::~Shader() = default;
 Shader* Shader::ErrorShader() {
     static Shader* error = [] {
         Ref<Shader> fromFile = Find("Hidden/InternalErrorShader");
-        if (fromFile->IsSupported()) return fromFile.Get();
-        return FromSource(kEmbeddedError, "<embedded error shader>").release();
+        return fromFile->IsSupported() ? fromFile.Get() : BuiltinErrorShader();
     }();
     return error;
+}
+
+ShaderProgram* Shader::ErrorProgram(ProgramVariant variant) {
+    if (ShaderProgram* program = ErrorShader()->Program(0, variant)) return program;
+    return BuiltinErrorShader()->Program(0, variant);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -234,10 +271,25 @@ ShaderProgram* Shader::Program(int pass, ProgramVariant variant) {
     if (!slot) {
         failed = true;
         m_compileFailed = true;
-        Log::Error("Shader \"{0}\" pass {1} ({2}): {3}; drawing with the error shader", Name(), pass,
-                   ProgramVariantName(variant), error);
+        LogCompileFailure(pass, variant, error);
     }
     return slot.get();
+}
+
+// Says what the failure means for drawing: a broken shader draws with the error shader, a broken
+// error shader hands over to the built-in one, and with that broken too nothing stands in.
+void Shader::LogCompileFailure(int pass, ProgramVariant variant, const std::string& error) const {
+    const char* variantName = ProgramVariantName(variant);
+    if (this == BuiltinErrorShader())
+        Log::Error("The built-in error shader failed to compile ({0}): {1}; broken shaders are not drawn", variantName,
+                   error);
+    else if (this == ErrorShader())
+        Log::Error("The error shader \"{0}\" failed to compile (pass {1}, {2}): {3}; broken shaders draw with the "
+                   "built-in error shader",
+                   Name(), pass, variantName, error);
+    else
+        Log::Error("Shader \"{0}\" pass {1} ({2}): {3}; drawing with the error shader", Name(), pass, variantName,
+                   error);
 }
 
 } // namespace fig

@@ -77,11 +77,16 @@ public:
     // ---- renderer use
     // The compiled program of a pass; null when the pass fails (logged once per context).
     ShaderProgram* Program(int pass, ProgramVariant variant);
-    // The magenta shader used in place of broken ones.
+    // The magenta shader used in place of broken ones: the file's "Hidden/InternalErrorShader", or
+    // the engine's built-in copy when the file is missing or does not parse.
     static Shader* ErrorShader();
+    // The program broken shaders draw with: the error shader's, or the built-in copy's when the error
+    // shader fails to compile. Null only when neither compiles.
+    static ShaderProgram* ErrorProgram(ProgramVariant variant);
 
 private:
     static std::unique_ptr<Shader> Make(std::string name, ShaderDesc desc, std::string error);
+    void LogCompileFailure(int pass, ProgramVariant variant, const std::string& error) const;
 
     ShaderDesc m_desc;
     std::string m_error;

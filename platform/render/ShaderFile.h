@@ -52,7 +52,8 @@ struct ShaderDesc {
 
 class ShaderFile {
 public:
-    // Gives the text of an include file by the name written after @include, or nothing.
+    // Gives the text of an include file by the name written after @include, or nothing when there
+    // is no such file. It may throw std::invalid_argument to refuse a file with its own reason.
     using IncludeReader = std::function<std::optional<std::string>(std::string_view name)>;
 
     static constexpr size_t MaxFileSize = 1 << 20;

@@ -1,11 +1,14 @@
 #include "platform/render/ShaderProgram.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <string_view>
 
 #include "platform/render/GlApi.h"
 #include "platform/render/GraphicsContext.h"
 #include "platform/render/ProgramBinaryCache.h"
+#include "platform/render/ShaderFile.h"
 #include "platform/render/Shader.h"
 
 namespace fig {
@@ -103,6 +106,48 @@ void main() {
 }
 )";
 
+// The engine's own lines are numbered from kEngineFirstLine, past any line a shader file can have,
+// and the shader's from 1, so that the compiler's remarks on the two can be told apart (the source
+// string number of #line would be cleaner, but Mesa does not report it).
+constexpr long kEngineFirstLine = 16777216;
+constexpr std::string_view kEngineLines = "#line 16777216\n";
+static_assert(kEngineFirstLine > long(ShaderFile::MaxFileSize) + 1);
+constexpr std::string_view kShaderLines = "#line 1\n";
+
+bool StartsWithNoCase(std::string_view text, std::string_view lowerPrefix) {
+    return text.size() >= lowerPrefix.size() &&
+           std::equal(lowerPrefix.begin(), lowerPrefix.end(), text.begin(),
+                      [](char lower, char c) { return std::tolower(static_cast<unsigned char>(c)) == lower; });
+}
+
+// Whether a compiler log line is a warning about the engine's lines: "0:16777257(7): warning: ..."
+// (Mesa) or "WARNING: 0:16777257: ..." (most mobile drivers).
+bool IsEngineWarning(std::string_view line) {
+    const bool tagged = StartsWithNoCase(line, "warning:");
+    if (tagged) line.remove_prefix(8);
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return false;
+    long number = 0;
+    const char* begin = line.data() + colon + 1;
+    const auto [end, ec] = std::from_chars(begin, line.data() + line.size(), number);
+    if (ec != std::errc() || end == begin || number < kEngineFirstLine) return false;
+    return tagged || line.find(": warning") != std::string_view::npos;
+}
+
+// The compiler's log without its warnings about the engine's lines: those come with every shader
+// and bury the line that failed.
+std::string WithoutEngineWarnings(const std::string& log) {
+    std::string kept;
+    for (size_t begin = 0; begin < log.size();) {
+        const size_t end = std::min(log.find('\n', begin), log.size());
+        const std::string_view line = std::string_view(log).substr(begin, end - begin);
+        if (!IsEngineWarning(line)) kept.append(line).append("\n");
+        begin = end + 1;
+    }
+    return kept;
+}
+
 std::string InfoLog(GLuint object, bool program) {
     const GlApi& gl = Gl();
     GLint length = 0;
@@ -126,7 +171,8 @@ GLuint StartCompile(GLenum stage, const std::string& source) {
 std::string CompileError(GLuint shader, const char* stage) {
     GLint ok = GL_FALSE;
     Gl().GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    return ok == GL_TRUE ? std::string() : std::string(stage) + " stage failed to compile:\n" + InfoLog(shader, false);
+    return ok == GL_TRUE ? std::string()
+                         : std::string(stage) + " stage failed to compile:\n" + WithoutEngineWarnings(InfoLog(shader, false));
 }
 
 // Compiles both stages and links them before asking how any step went, so that drivers that
@@ -167,19 +213,21 @@ const char* ProgramVariantName(ProgramVariant variant) {
 
 std::string ShaderProgram::Prelude(bool vertexStage, ProgramVariant variant) {
     std::string text = "#version 300 es\n";
+    text += kEngineLines;
     if (variant == ProgramVariant::Instanced) text += "#define FIG_INSTANCING 1\n";
     if (variant == ProgramVariant::Skinned)
         text += "#define FIG_SKINNING 1\n#define FIG_MAX_BONES " + std::to_string(MaxSkinBones) + "\n";
     text += vertexStage ? "#define FIG_VERTEX 1\n" : "#define FIG_FRAGMENT 1\n";
     text += kShared;
     text += vertexStage ? kVertex : std::string_view("#define FIG_VARYING in\n");
+    text += kShaderLines;
     return text;
 }
 
 std::unique_ptr<ShaderProgram> ShaderProgram::Build(const std::string& vertexSource,
                                                     const std::string& fragmentSource, ProgramVariant variant,
                                                     std::string& error) {
-    const std::string vertex = Prelude(true, variant) + vertexSource + std::string(kVertexMain);
+    const std::string vertex = Prelude(true, variant) + vertexSource + "\n" + std::string(kEngineLines) + std::string(kVertexMain);
     const std::string fragment = Prelude(false, variant) + fragmentSource;
     ProgramBinaryCache& cache = ProgramBinaryCache::Get();
     GLuint name = cache.Load(vertex, fragment);

@@ -41,7 +41,8 @@ struct ProgramUniform {
 class ShaderProgram {
 public:
     // Compiles both stages with the engine prelude and links them; null with `error` holding the
-    // stage and the compiler's log.
+    // stage and the compiler's log, less its warnings about the prelude. Line numbers in the log are
+    // those of the stage's source (and of its #line marks).
     static std::unique_ptr<ShaderProgram> Build(const std::string& vertexSource, const std::string& fragmentSource,
                                                 ProgramVariant variant, std::string& error);
     ~ShaderProgram();
@@ -57,7 +58,8 @@ public:
     // The frame-uniform version last uploaded to this program (GpuDevice keeps it current).
     uint64_t frameVersion = 0;
 
-    // The source text the engine puts before a stage's own code.
+    // The source text the engine puts before a stage's own code; it ends by numbering the lines
+    // that follow from 1.
     static std::string Prelude(bool vertexStage, ProgramVariant variant);
 
 private:

@@ -24,7 +24,8 @@ public:
     void AddPersistentCall(PersistentCall call) { m_calls.push_back(std::move(call)); }
     void ClearPersistentCalls() { m_calls.clear(); }
 
-    // Raises the click as a pointer would.
+    // Raises the click as a pointer would. A press during this button's own click (a handler or
+    // binding that presses it again, directly or through other buttons) is ignored with a warning.
     void Press();
     void OnPointerClick(PointerEventData& data) override;
     void OnSubmit(BaseEventData& data) override;
@@ -33,6 +34,7 @@ public:
 
 private:
     std::vector<PersistentCall> m_calls;
+    bool m_clicking = false;
 };
 
 } // namespace fig

@@ -232,7 +232,7 @@ void Canvas::Collect(const Transform& transform, float alpha, bool blocks,
             graphic = static_cast<Graphic*>(component);
         }
     }
-    if (graphic) out.push_back({graphic, alpha, blocks});
+    if (graphic) out.push_back({Ref<Graphic>(graphic), alpha, blocks});
     for (const Transform* child : transform.Children())
         Collect(*child, alpha, blocks, out);
 }

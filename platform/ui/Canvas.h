@@ -32,9 +32,10 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-// A graphic as the canvas draws it, with what its canvas groups make of it.
+// A graphic as the canvas draws it, with what its canvas groups make of it. Entries live from one
+// refresh to the next, so the graphic is a link: it may die in between.
 struct CanvasEntry {
-    Graphic* graphic = nullptr;
+    Ref<Graphic> graphic;
     float alpha = 1.0f;
     bool blocksRaycasts = true;
 };

@@ -38,12 +38,13 @@ void CanvasBatch::Rebuild(const Canvas& canvas) {
     m_uvs.clear();
     const Matrix4x4& toCanvas = canvas.GetTransform()->WorldToLocalMatrix();
     for (const CanvasEntry& entry : canvas.Entries()) {
-        if (entry.alpha <= 0.0f) continue;
+        const Graphic* graphic = entry.graphic.Get();
+        if (!graphic || entry.alpha <= 0.0f) continue;
         m_scratch->Clear();
-        entry.graphic->PopulateMesh(*m_scratch);
+        graphic->PopulateMesh(*m_scratch);
         if (m_scratch->VertexCount() == 0) continue;
-        const Matrix4x4 toBatch = toCanvas * entry.graphic->GetTransform()->LocalToWorldMatrix();
-        Append(*m_scratch, toBatch, entry.alpha, entry.graphic->GetMaterial(), entry.graphic->MainTexture());
+        const Matrix4x4 toBatch = toCanvas * graphic->GetTransform()->LocalToWorldMatrix();
+        Append(*m_scratch, toBatch, entry.alpha, graphic->GetMaterial(), graphic->MainTexture());
     }
     Upload();
 }

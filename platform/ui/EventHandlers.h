@@ -108,11 +108,17 @@ template <class H> bool CanHandle(const SceneObject* object) {
     return object && !HandlersOn<H>(*object).empty();
 }
 
+// A handler may destroy another one of the list at once, so each is called only while its link
+// says it is alive.
 template <class H, class F> bool Execute(SceneObject* object, F&& call) {
     if (!object) return false;
     const std::vector<H*> handlers = HandlersOn<H>(*object);
+    std::vector<Ref<Object>> alive;
+    alive.reserve(handlers.size());
     for (H* handler : handlers)
-        call(*handler);
+        alive.emplace_back(dynamic_cast<Object*>(handler));
+    for (size_t i = 0; i < handlers.size(); ++i)
+        if (alive[i]) call(*handlers[i]);
     return !handlers.empty();
 }
 

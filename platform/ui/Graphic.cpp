@@ -62,12 +62,19 @@ void Graphic::OnEnable() {
 
 void Graphic::OnDisable() {
     SetVerticesDirty();
+    MarkLastCanvasDirty();
     m_canvas = Ref<Canvas>();
     m_depth = -1;
 }
 
 void Graphic::OnTransformParentChanged() {
     SetVerticesDirty();
+    MarkLastCanvasDirty();
+}
+
+// The canvas that drew the graphic last may no longer be above it: it must drop the graphic too.
+void Graphic::MarkLastCanvasDirty() const {
+    if (const Canvas* canvas = m_canvas.Get()) Canvas::MarkDirtyAbove(*canvas->GetTransform());
 }
 
 void Graphic::SetCanvasPlacement(Canvas* canvas, int depth) {

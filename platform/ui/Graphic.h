@@ -60,6 +60,8 @@ protected:
     Graphic() = default;
 
 private:
+    void MarkLastCanvasDirty() const;
+
     Color m_color = Color::White;
     bool m_raycastTarget = true;
     Ref<Material> m_material;

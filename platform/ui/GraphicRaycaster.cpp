@@ -54,11 +54,11 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     const float blocked = BlockingDistance(ray, camera);
     const std::vector<CanvasEntry>& entries = canvas->Entries();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        const Graphic& graphic = *it->graphic;
-        if (!it->blocksRaycasts || !graphic.RaycastTarget()) continue;
-        if (!graphic.Raycast(ray, camera != nullptr)) continue;
-        if (m_ignoreReversed && !Facing(graphic, camera)) continue;
-        RaycastResult result = MakeResult(*it, *canvas, screenPoint, camera);
+        const Graphic* graphic = it->graphic.Get();
+        if (!graphic || !it->blocksRaycasts || !graphic->RaycastTarget()) continue;
+        if (!graphic->Raycast(ray, camera != nullptr)) continue;
+        if (m_ignoreReversed && !Facing(*graphic, camera)) continue;
+        RaycastResult result = MakeResult(*graphic, *canvas, screenPoint, camera);
         if (Vector3::Distance(ray.origin, result.worldPosition) > blocked) continue;
         results.push_back(std::move(result));
     }
@@ -91,16 +91,16 @@ bool GraphicRaycaster::Facing(const Graphic& graphic, const Camera* camera) cons
     return Vector3::Dot(viewDirection, graphic.GetTransform()->Forward()) > 0.0f;
 }
 
-RaycastResult GraphicRaycaster::MakeResult(const CanvasEntry& entry, const Canvas& canvas,
-                                           Vector2 screenPoint, const Camera* camera) const {
+RaycastResult GraphicRaycaster::MakeResult(const Graphic& graphic, const Canvas& canvas, Vector2 screenPoint,
+                                           const Camera* camera) const {
     RaycastResult result;
-    result.sceneObject = Ref<SceneObject>(entry.graphic->GetSceneObject());
-    result.module = const_cast<GraphicRaycaster*>(this);
-    result.depth = entry.graphic->Depth();
+    result.sceneObject = Ref<SceneObject>(graphic.GetSceneObject());
+    result.module = Ref<GraphicRaycaster>(const_cast<GraphicRaycaster*>(this));
+    result.depth = graphic.Depth();
     result.sortingOrder = canvas.SortingOrder();
     result.overlay = canvas.IsOverlay();
     result.screenPosition = screenPoint;
-    RectTransformUtility::ScreenPointToWorldPointInRectangle(*entry.graphic->GetRectTransform(), screenPoint,
+    RectTransformUtility::ScreenPointToWorldPointInRectangle(*graphic.GetRectTransform(), screenPoint,
                                                              camera, result.worldPosition);
     if (camera) result.distance = Vector3::Distance(camera->GetTransform()->Position(), result.worldPosition);
     return result;

@@ -51,7 +51,7 @@ private:
     bool Facing(const Graphic& graphic, const Camera* camera) const;
     // How far along the camera's ray the nearest blocking collider lies (infinity for none).
     float BlockingDistance(const Ray& ray, const Camera* camera) const;
-    RaycastResult MakeResult(const CanvasEntry& entry, const Canvas& canvas, Vector2 screenPoint,
+    RaycastResult MakeResult(const Graphic& graphic, const Canvas& canvas, Vector2 screenPoint,
                              const Camera* camera) const;
 
     bool m_ignoreReversed = true;

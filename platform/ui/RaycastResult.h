@@ -11,7 +11,7 @@ class SceneObject;
 
 struct RaycastResult {
     Ref<SceneObject> sceneObject;
-    GraphicRaycaster* module = nullptr;
+    Ref<GraphicRaycaster> module; // the raycaster that found it
     float distance = 0.0f; // from the event camera to the hit (0 for an overlay)
     int depth = 0;         // the graphic's place in its canvas' draw order
     int sortingOrder = 0;  // its canvas' sorting order

@@ -74,7 +74,8 @@ void ScrollBar::UpdateHandle() {
 }
 
 const Camera* ScrollBar::PressCamera(const PointerEventData& data) {
-    const GraphicRaycaster* raycaster = data.pointerPressRaycast.module;
+    // Null once the raycaster that found the press has been destroyed.
+    const GraphicRaycaster* raycaster = data.pointerPressRaycast.module.Get();
     return raycaster ? raycaster->EventCamera() : nullptr;
 }
 

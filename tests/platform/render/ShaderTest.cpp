@@ -2,12 +2,15 @@
 // state, and the magenta fallback for missing, unparsable and uncompilable shaders.
 #include "tests/platform/render/RenderFixture.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
 #include "platform/core/Resources.h"
 #include "platform/render/ShaderFile.h"
+#include "platform/render/ShaderProgram.h"
 
 namespace fig::test {
 namespace {
@@ -155,6 +158,35 @@ TEST(ShaderFileTest, RefusesBinaryAndRunawayIncludes) {
 
 class ShaderRenderTest : public RenderTest {};
 
+// A one-pass shader file that draws its mesh in `colour`, a GLSL expression.
+std::string OnePassShader(std::string_view name, std::string_view colour) {
+    return "@shader \"" + std::string(name) + "\"\n@pass\n@vertex\n"
+           "void main() { gl_Position = FigObjectToClipPos(fig_Position); }\n"
+           "@fragment\nout vec4 c;\nvoid main() { c = " + std::string(colour) + "; }\n";
+}
+
+// A temporary asset root for shader files, in force while it lives.
+class ShaderAssets {
+public:
+    ShaderAssets() {
+        std::filesystem::create_directories(m_root / "shaders" / "include");
+        Resources::SetAssetRoot(m_root);
+        Shader::RescanFolder(); // an earlier test may have indexed a folder of the same name
+    }
+    ~ShaderAssets() {
+        Resources::SetAssetRoot({});
+        std::filesystem::remove_all(m_root);
+    }
+    // Writes `file` (relative to the shader folder).
+    void Write(const std::filesystem::path& file, std::string_view text) const {
+        std::ofstream(m_root / "shaders" / file) << text;
+    }
+
+private:
+    std::filesystem::path m_root =
+        std::filesystem::temp_directory_path() / ("fig_shader_" + std::to_string(::getpid()));
+};
+
 TEST_F(ShaderRenderTest, BuiltInShadersAllCompile) {
     for (const char* name : {"Standard", "Unlit/Color", "Unlit/Texture", "Sprites/Default", "Hidden/InternalErrorShader",
                              "Hidden/BlitCopy"}) {
@@ -203,24 +235,105 @@ void main() { c = undefinedThing; }
     EXPECT_FALSE(broken->IsSupported());
 }
 
-// Found by name, a shader compiles at its first draw: finding it reports nothing, drawing it reports
-// the compiler's log under the shader's name, once, and draws magenta.
-TEST_F(ShaderRenderTest, ShaderFileThatFailsToCompileIsReportedAtItsFirstDraw) {
-    namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("fig_shader_" + std::to_string(::getpid()));
-    fs::create_directories(root / "shaders");
-    std::ofstream(root / "shaders" / "Broken.shader") << R"(@shader "Test/BrokenFile"
+// A compile error names the line of the shader file, and the warnings the compiler has about the
+// engine's own prelude stay out of the log, in every variant.
+TEST_F(ShaderRenderTest, CompileErrorsShowTheFileLineWithoutThePreludesWarnings) {
+    const std::unique_ptr<Shader> vertexBroken = Shader::FromSource(R"(@shader "Test/VertexLine"
+@pass
+@vertex
+void main() {
+    gl_Position = vec4(brokenInVertex);
+}
+@fragment
+out vec4 c;
+void main() { c = vec4(1.0); }
+)");
+    const std::unique_ptr<Shader> fragmentBroken = Shader::FromSource(R"(@shader "Test/FragmentLine"
 @pass
 @vertex
 void main() { gl_Position = FigObjectToClipPos(fig_Position); }
 @fragment
 out vec4 c;
-void main() { c = missingFromFile; }
-)";
-    Resources::SetAssetRoot(root);
-    Ref<Shader> broken = Shader::Find("Test/BrokenFile");
-    Resources::SetAssetRoot({});
-    fs::remove_all(root);
+void main() {
+    vec4 unused = fig_LightColor;
+    c = brokenInFragment;
+}
+)");
+    struct Case {
+        const Shader* shader;
+        const char* stage;
+        const char* fileLine; // Mesa's "<source string>:<line>(<column>)"
+    };
+    const Case cases[] = {{vertexBroken.get(), "vertex stage", "0:5("},
+                          {fragmentBroken.get(), "fragment stage", "0:9("}};
+    for (const Case& c : cases)
+        for (ProgramVariant variant : {ProgramVariant::Plain, ProgramVariant::Instanced, ProgramVariant::Skinned}) {
+            SCOPED_TRACE(std::string(c.stage) + " " + ProgramVariantName(variant));
+            const ShaderPassDesc& pass = c.shader->Description().passes[0];
+            std::string error;
+            EXPECT_EQ(ShaderProgram::Build(pass.vertexSource, pass.fragmentSource, variant, error), nullptr);
+            EXPECT_NE(error.find(c.stage), std::string::npos) << error;
+            EXPECT_NE(error.find(c.fileLine), std::string::npos) << error;
+            EXPECT_EQ(error.find("warning"), std::string::npos) << error;
+        }
+}
+
+// When the error shader itself does not compile, the log says so and broken shaders draw with the
+// engine's built-in error shader. The error shader is chosen once per process, so this runs in a
+// process of its own.
+TEST_F(ShaderRenderTest, ErrorShaderThatFailsToCompileSaysSoAndTheBuiltInOneDraws) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto drawWithABrokenErrorShader = [this] {
+        {
+            ShaderAssets assets;
+            assets.Write("InternalError.shader", OnePassShader("Hidden/InternalErrorShader", "notDeclared"));
+            MakeCamera();
+            auto quad = MakeQuad(1.0f);
+            Material material(Shader::Find("Test/AbsentForTheErrorShader"));
+            MakeRenderer("Quad", quad.get(), &material, Vector3::Zero);
+            RenderFrame();
+        }
+        for (const auto& [type, text] : m_log) std::fprintf(stderr, "%s\n", text.c_str());
+        std::fflush(stderr);
+        std::_Exit(Near(ScreenPixel(32, 32), kMagenta) ? 0 : 1); // no static destructors in the child
+    };
+    EXPECT_EXIT(drawWithABrokenErrorShader(), testing::ExitedWithCode(0),
+                "The error shader \"Hidden/InternalErrorShader\" failed to compile \\(pass 0, plain\\)"
+                ".*notDeclared.*the built-in error shader");
+}
+
+// A file over the size limit is refused for that reason, naming the file and the limit, whether it
+// is a shader file or an include.
+TEST_F(ShaderRenderTest, FilesOverTheSizeLimitSaySo) {
+    const std::string padding(ShaderFile::MaxFileSize, ' ');
+    const std::string bigHead = "@shader \"Test/Big\"\n";
+    bool bigSupported = true, usesBigSupported = true;
+    {
+        ShaderAssets assets;
+        assets.Write("Big.shader", bigHead + padding);
+        assets.Write("include/big.glsl", padding + "\n");
+        assets.Write("UsesBig.shader", "@shader \"Test/UsesBig\"\n@pass\n@vertex\n@include \"big.glsl\"\n");
+        bigSupported = Shader::Find("Test/Big")->IsSupported();
+        usesBigSupported = Shader::Find("Test/UsesBig")->IsSupported();
+    }
+    EXPECT_FALSE(bigSupported);
+    EXPECT_FALSE(usesBigSupported);
+    const std::string limit = "over the " + std::to_string(ShaderFile::MaxFileSize) + "-byte limit";
+    EXPECT_TRUE(Logged(LogType::Error,
+                       "Big.shader is " + std::to_string(bigHead.size() + padding.size()) + " bytes, " + limit));
+    EXPECT_TRUE(Logged(LogType::Error, "UsesBig.shader:4: include file 'big.glsl' is " +
+                                           std::to_string(padding.size() + 1) + " bytes, " + limit));
+}
+
+// Found by name, a shader compiles at its first draw: finding it reports nothing, drawing it reports
+// the compiler's log under the shader's name, once, and draws magenta.
+TEST_F(ShaderRenderTest, ShaderFileThatFailsToCompileIsReportedAtItsFirstDraw) {
+    Ref<Shader> broken;
+    {
+        ShaderAssets assets;
+        assets.Write("Broken.shader", OnePassShader("Test/BrokenFile", "missingFromFile"));
+        broken = Shader::Find("Test/BrokenFile");
+    }
     ASSERT_TRUE(broken);
     EXPECT_TRUE(broken->IsSupported()); // not compiled yet
     EXPECT_EQ(LogCountOf(LogType::Error), 0u);

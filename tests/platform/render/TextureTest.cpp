@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/core/Resources.h"
 #include "platform/render/CommandBuffer.h"
@@ -53,6 +54,74 @@ TEST(PngCodecTest, RoundTripKeepsPixelsWithRowZeroAtTheBottom) {
     EXPECT_EQ(back.pixels[0].g, 0); // bottom row first
 }
 
+uint32_t Crc32(const std::vector<uint8_t>& bytes, size_t begin) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = begin; i < bytes.size(); ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void AppendChunk(std::vector<uint8_t>& png, const char* type, const std::vector<uint8_t>& data) {
+    const auto be32 = [&png](uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(uint8_t(v >> shift));
+    };
+    be32(uint32_t(data.size()));
+    const size_t typeAt = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    be32(Crc32(png, typeAt));
+}
+
+// A well-formed PNG of one 8-bit grey row of `width` pixels and `height` rows whose IDAT holds `zlib`.
+std::vector<uint8_t> PngWithData(uint32_t width, uint32_t height, const std::vector<uint8_t>& zlib) {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> header;
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) header.push_back(uint8_t(v >> shift));
+    header.insert(header.end(), {8, 0, 0, 0, 0}); // 8-bit grey, deflate, no filter choice, no interlace
+    AppendChunk(png, "IHDR", header);
+    AppendChunk(png, "IDAT", zlib);
+    AppendChunk(png, "IEND", {});
+    return png;
+}
+
+// Damaged pixel data on which the decoder fails without giving a reason.
+struct DamagedData {
+    const char* name;
+    std::vector<uint8_t> zlib;
+};
+const DamagedData kDamagedData[] = {
+    {"deflate block type 3", {0x78, 0x01, 0x07, 0x00}},
+    {"garbage after the zlib header", {0x78, 0x01, 0xFF, 0xFF, 0xFF, 0xFF}},
+};
+
+TEST(PngCodecTest, DamagedDataIsRefusedWithAReason) {
+    for (const DamagedData& c : kDamagedData) {
+        SCOPED_TRACE(c.name);
+        // The decoder's reason is per thread: a fresh thread has none left over from earlier images.
+        bool decoded = true;
+        std::string error;
+        std::thread([&] {
+            Image out;
+            decoded = PngCodec::Decode(PngWithData(1, 1, c.zlib), out, error);
+        }).join();
+        EXPECT_FALSE(decoded);
+        EXPECT_NE(error.find("damaged PNG data"), std::string::npos) << error;
+    }
+}
+
+TEST(PngCodecTest, AReasonFromAnEarlierImageIsNotRepeated) {
+    std::string error;
+    Image out;
+    ASSERT_FALSE(PngCodec::Decode(PngWithData(1, 1, {0x78, 0x20, 0x00, 0x00}), out, error)); // preset dictionary
+    const std::string first = error;
+    ASSERT_FALSE(PngCodec::Decode(PngWithData(1, 1, kDamagedData[0].zlib), out, error));
+    EXPECT_NE(error, first);
+    EXPECT_EQ(error.find("dict"), std::string::npos) << error;
+}
+
 TEST(PngCodecTest, RefusesWhatIsNotAUsablePng) {
     std::vector<uint8_t> good;
     std::string error;
@@ -70,7 +139,9 @@ TEST(PngCodecTest, RefusesWhatIsNotAUsablePng) {
         {{}, "not a PNG"},
         {{'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, "not a PNG"},
         {truncated, "damaged PNG"},
-        {huge, "PNG"},
+        {huge, "is 100000 × 4 pixels, over the 8192 limit"},
+        {PngWithData(4, 8193, {}), "is 4 × 8193 pixels, over the 8192 limit"},
+        {PngWithData(0, 4, {}), "damaged PNG header"},
         {longChunk, "chunk 1 runs past the end"},
     };
     for (const Case& c : cases) {
@@ -89,7 +160,16 @@ TEST_F(TextureTest, BadPngLoadsAsTheFallbackAndNamesTheFile) {
     std::string error;
     ASSERT_TRUE(PngCodec::Encode(Gradient(6, 2), good, error));
     WriteBytes(folder.path / "resources" / "good.png", good);
+    WriteBytes(folder.path / "resources" / "damaged.png", PngWithData(2, 2, kDamagedData[0].zlib));
+    WriteBytes(folder.path / "resources" / "huge.png", PngWithData(9000, 2, {}));
     Resources::SetAssetRoot(folder.path);
+    for (const char* name : {"damaged", "huge"}) {
+        Ref<Texture2D> texture = Resources::Load<Texture2D>(name);
+        ASSERT_TRUE(texture) << name;
+        EXPECT_EQ(texture->GetPixels32(), Texture2D::Fallback()->GetPixels32()) << name;
+    }
+    EXPECT_TRUE(Logged(LogType::Error, "damaged.png: damaged PNG data"));
+    EXPECT_TRUE(Logged(LogType::Error, "huge.png: the image is 9000 × 2 pixels, over the 8192 limit"));
     Ref<Texture2D> broken = Resources::Load<Texture2D>("broken");
     Ref<Texture2D> loaded = Resources::Load<Texture2D>("good");
     Ref<Sprite> sprite = Resources::Load<Sprite>("good");

@@ -37,13 +37,18 @@ FIG_DEFINE_TYPE(BindingTarget, t) {
         .Method("SetSmall", &BindingTarget::SetSmall);
 }
 
-// A button (component id 3) on "Menu" and a BindingTarget (component id 6) on "Target" (id 4).
-std::string SceneWithCalls(const std::string& calls) {
+// A button (component id 3) on "Menu" and a BindingTarget (component id 6) on "Target" (id 4); with
+// `otherCalls`, a second button (component id 9) on "Other" (id 7).
+std::string SceneWithCalls(const std::string& calls, const std::string& otherCalls = {}) {
+    const std::string other = otherCalls.empty() ? std::string() : R"(,
+  {"id": 7, "name": "Other", "components": [{"id": 8, "type": "RectTransform"},
+    {"id": 9, "type": "Button", "fields": {"OnClick": )" + otherCalls + "}}]}";
     return R"({"format": "figurine-scene", "version": 1, "objects": [
   {"id": 1, "name": "Menu", "components": [{"id": 2, "type": "RectTransform"},
     {"id": 3, "type": "Button", "fields": {"OnClick": )" +
            calls + R"(}}]},
-  {"id": 4, "name": "Target", "components": [{"id": 5, "type": "Transform"}, {"id": 6, "type": "BindingTarget"}]}]})";
+  {"id": 4, "name": "Target", "components": [{"id": 5, "type": "Transform"}, {"id": 6, "type": "BindingTarget"}]})" +
+           other + "]}";
 }
 
 class ButtonBindingsTest : public UITest {
@@ -85,6 +90,46 @@ TEST_F(ButtonBindingsTest, CallsCarryArgumentsOfEveryKindThroughReadingAndWritin
     EXPECT_NE(written.find("\"argument\": -3"), std::string::npos) << written;
     Scene::Active().Clear();
     EXPECT_EQ(PressBuilt(written), expected) << written;
+}
+
+// A click bound to its own button's Press, or two buttons bound to each other's, would recurse until
+// the stack overflows: a press during that button's own click is ignored with a warning naming it.
+TEST_F(ButtonBindingsTest, APressDuringThatButtonsOwnClickIsIgnored) {
+    struct Case {
+        const char* name;
+        const char* menuCalls;
+        const char* otherCalls;
+        std::vector<std::string> heard; // per press of Menu
+    };
+    const Case cases[] = {
+        {"its own Press",
+         R"([{"target": {"ref": 3}, "method": "Press"}, {"target": {"ref": 6}, "method": "SetLabel", "argument": "menu"}])",
+         "", {"SetLabel menu"}},
+        {"each other's Press",
+         R"([{"target": {"ref": 9}, "method": "Press"}, {"target": {"ref": 6}, "method": "SetLabel", "argument": "menu"}])",
+         R"([{"target": {"ref": 3}, "method": "Press"}, {"target": {"ref": 6}, "method": "SetLabel", "argument": "other"}])",
+         {"SetLabel other", "SetLabel menu"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene::Active().Clear();
+        std::string error;
+        const auto file = SceneFile::Parse(SceneWithCalls(c.menuCalls, c.otherCalls), "Menu.json", error);
+        ASSERT_TRUE(file) << error;
+        const std::vector<SceneObject*> roots = file->Build();
+        file->Activate(roots);
+        LogCapture log;
+        auto* menu = roots[0]->GetComponent<Button>();
+        menu->Press();
+        menu->Press(); // the guard is released after each click
+        std::vector<std::string> twice = c.heard;
+        twice.insert(twice.end(), c.heard.begin(), c.heard.end());
+        EXPECT_EQ(roots[1]->GetComponent<BindingTarget>()->heard, twice);
+        const std::vector<std::string> warnings = log.Of(LogType::Warning);
+        ASSERT_EQ(warnings.size(), 2u);
+        for (const std::string& warning : warnings)
+            EXPECT_NE(warning.find("Button \"Menu\" is pressed during its own click"), std::string::npos) << warning;
+    }
 }
 
 TEST_F(ButtonBindingsTest, RefusesCallsThatDoNotFitTheirTarget) {

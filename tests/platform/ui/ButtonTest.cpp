@@ -2,10 +2,12 @@
 // each selection state.
 #include "platform/ui/Button.h"
 
+#include "platform/core/Destroy.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/platform/ui/UIInputTest.h"
+#include "tests/support/LogCapture.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +25,15 @@ public:
 FIG_DEFINE_TYPE(ClickCounter, t) {
     t.Method("Increment", &ClickCounter::Increment).Method("Add", &ClickCounter::Add);
 }
+
+// A second click handler on the button's object.
+class ClickListener final : public Behaviour, public IPointerClickHandler {
+    FIG_OBJECT(ClickListener, Behaviour)
+public:
+    int* heard = nullptr;
+    void OnPointerClick(PointerEventData&) override { ++*heard; }
+};
+FIG_DEFINE_TYPE(ClickListener, t) {}
 
 const Color Normal{1, 1, 1, 1}, Highlighted{0, 1, 0, 1}, Pressed{0, 0, 1, 1}, Selected{1, 1, 0, 1},
     Disabled{0.5f, 0.5f, 0.5f, 0.5f};
@@ -92,6 +103,27 @@ TEST_F(ButtonTest, InvokesBindingsFromASceneFileByName) {
     EXPECT_EQ(clicks, 1);
     ASSERT_EQ(button->PersistentCalls().size(), 2u);
     EXPECT_EQ(button->PersistentCalls()[0].method, "Increment");
+}
+
+TEST_F(ButtonTest, AClickHandlerThatPressesItsOwnButtonIsIgnored) {
+    button->onClick.Add([this] { button->Press(); });
+    LogCapture log;
+    TapAt(0, 150, 150);
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(log.Of(LogType::Warning).size(), 1u);
+    EXPECT_NE(log.Of(LogType::Warning)[0].find("\"Button\""), std::string::npos) << log.Of(LogType::Warning)[0];
+}
+
+// The click's handlers are listed before any runs: one destroyed meanwhile is skipped, not called.
+TEST_F(ButtonTest, AClickThatDestroysAnotherHandlerOfItsObjectSkipsIt) {
+    int heard = 0;
+    auto* listener = button->GetSceneObject()->AddComponent<ClickListener>();
+    listener->heard = &heard;
+    button->onClick.Add([listener] { DestroyImmediate(listener); });
+    TapAt(0, 150, 150);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(button->GetSceneObject()->GetComponent<ClickListener>(), nullptr);
 }
 
 TEST_F(ButtonTest, KeepsItsBindingsThroughASceneFile) {

@@ -51,7 +51,7 @@ TEST_F(GraphicRaycasterTest, HitsAreOrderedFrontToBack) {
     EXPECT_EQ(results[0].depth, 2);
     EXPECT_EQ(results[2].depth, 0);
     EXPECT_TRUE(NearVector(results[0].screenPosition, {150, 150}));
-    EXPECT_EQ(results[0].module, ui);
+    EXPECT_EQ(results[0].module.Get(), ui);
     EXPECT_EQ(HitsAt(ui, {50, 50}), (NameList{"Back"}));
     EXPECT_EQ(HitsAt(ui, {350, 350}), (NameList{"Panel"}));
     EXPECT_TRUE(HitsAt(ui, {500, 500}).empty());
@@ -173,6 +173,22 @@ TEST_F(GraphicRaycasterTest, DestroyedGraphicsAreNoLongerHit) {
     Image* front = MakeImage("Front", Root(ui), {0, 0, 100, 100});
     Canvas::ForceUpdateCanvases();
     DestroyImmediate(front->GetSceneObject());
+    EXPECT_EQ(HitsAt(ui, {50, 50}), (NameList{"Back"}));
+}
+
+// A graphic taken out of its canvas is no longer hit there, also when it is destroyed before the
+// canvas is next raycast: the canvas must not keep reading it.
+TEST_F(GraphicRaycasterTest, GraphicsMovedOutOfTheirCanvasAreNoLongerHit) {
+    GraphicRaycaster* ui = MakeUI();
+    MakeImage("Back", Root(ui), {0, 0, 100, 100});
+    Image* moved = MakeImage("Moved", Root(ui), {0, 0, 100, 100});
+    Image* destroyed = MakeImage("Destroyed", Root(ui), {0, 0, 100, 100});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(HitsAt(ui, {50, 50}), (NameList{"Destroyed", "Moved", "Back"}));
+    moved->GetTransform()->SetParent(nullptr);
+    EXPECT_EQ(HitsAt(ui, {50, 50}), (NameList{"Destroyed", "Back"}));
+    destroyed->GetTransform()->SetParent(nullptr);
+    DestroyImmediate(destroyed->GetSceneObject());
     EXPECT_EQ(HitsAt(ui, {50, 50}), (NameList{"Back"}));
 }
 

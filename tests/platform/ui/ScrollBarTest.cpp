@@ -1,6 +1,7 @@
 // Scroll bars: where the handle sits for a value, size and direction, and dragging it.
 #include "platform/ui/ScrollBar.h"
 
+#include "platform/core/Destroy.h"
 #include "tests/platform/ui/UIInputTest.h"
 
 #include <vector>
@@ -69,6 +70,18 @@ TEST_F(ScrollBarTest, DraggingTheHandleMovesItWithThePointer) {
     Frame({Finger(K::TouchEnd, 0, 400, 110)});
     ASSERT_FALSE(changes.empty());
     EXPECT_NEAR(changes.front(), 0.125f, 1e-4f);
+}
+
+// The press remembers the raycaster that found the bar; the drag goes on when that raycaster is
+// destroyed meanwhile (an overlay canvas needs no camera to map the pointer).
+TEST_F(ScrollBarTest, DragOutlivesTheRaycasterThatFoundThePress) {
+    using K = InputEventKind;
+    Frame({Finger(K::TouchBegin, 0, 110, 110)});
+    Frame({Finger(K::TouchMove, 0, 130, 110)});
+    DestroyImmediate(canvas->GetComponent<GraphicRaycaster>());
+    Frame({Finger(K::TouchMove, 0, 190, 110)});
+    EXPECT_NEAR(bar->GetValue(), 0.5f, 1e-4f);
+    Frame({Finger(K::TouchEnd, 0, 190, 110)});
 }
 
 } // namespace
