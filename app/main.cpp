@@ -16,6 +16,11 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
 }
+// The leak checker's record of dynamic thread-local blocks goes wrong with the GL driver's
+// libraries on this C library (its tracer then crashes at exit, depending on memory layout).
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 int main(int argc, char** argv) {

@@ -3,6 +3,16 @@
 
 #include <cstdlib>
 
+#include "platform/core/AddressSanitizer.h"
+
+#if defined(FIG_ADDRESS_SANITIZER)
+// The leak checker's record of dynamic thread-local blocks goes wrong with the GL driver's
+// libraries on this C library (its tracer then crashes at exit, depending on memory layout).
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
