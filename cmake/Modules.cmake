@@ -2,6 +2,11 @@
 
 add_library(fig_warnings INTERFACE)
 target_compile_options(fig_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12 at -O3 reports overlapping copies inside libstdc++'s own `"text" + std::string(...)`
+  # (a false positive, GCC bugs 105329 and 105651); the warning stays on for every other compiler.
+  target_compile_options(fig_warnings INTERFACE -Wno-restrict)
+endif()
 if(FIGURINE_WERROR)
   target_compile_options(fig_warnings INTERFACE -Werror)
 endif()

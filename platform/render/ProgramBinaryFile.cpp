@@ -8,9 +8,12 @@ namespace {
 
 constexpr char kMagic[8] = {'F', 'I', 'G', 'P', 'R', 'O', 'G', '1'};
 
+// Grows then copies: GCC 12 at -O3 warns falsely about an insert of a byte range here.
 void PutBytes(std::vector<uint8_t>& out, const void* data, size_t size) {
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    out.insert(out.end(), bytes, bytes + size);
+    if (size == 0) return;
+    const size_t at = out.size();
+    out.resize(at + size);
+    std::memcpy(out.data() + at, data, size);
 }
 
 template <class T> void PutNumber(std::vector<uint8_t>& out, T value) {

@@ -19,15 +19,6 @@ constexpr Color32 kMagenta{255, 0, 255, 255};
 
 std::optional<std::string> NoIncludes(std::string_view) { return std::nullopt; }
 
-constexpr const char* kMinimal = R"(@shader "Test/Minimal"
-@pass
-@vertex
-void main() { gl_Position = FigObjectToClipPos(fig_Position); }
-@fragment
-out vec4 c;
-void main() { c = vec4(1.0); }
-)";
-
 TEST(ShaderFileTest, ReadsNameQueuePropertiesPassesAndState) {
     const char* text = R"(// a comment
 @shader "Corvix/Tolvek/Shape"
