@@ -19,15 +19,18 @@ void CommandContext::ReleaseTemporaries() {
 // ---------------------------------------------------------------------------------------------------
 // Recording
 
+// Block storage is kept across Clear and overwritten in place, so re-recording the same draws
+// allocates nothing.
 void CommandBuffer::Clear() {
     m_commands.clear();
-    m_blocks.clear();
+    m_blockCount = 0;
 }
 
 int CommandBuffer::StoreBlock(const MaterialPropertyBlock* properties) {
     if (!properties || properties->IsEmpty()) return -1;
-    m_blocks.push_back(properties->Sheet());
-    return int(m_blocks.size()) - 1;
+    if (m_blockCount < m_blocks.size()) m_blocks[m_blockCount] = properties->Sheet();
+    else m_blocks.push_back(properties->Sheet());
+    return int(m_blockCount++);
 }
 
 void CommandBuffer::ClearRenderTarget(bool clearDepth, bool clearColor, const Color& backgroundColor, float depth) {

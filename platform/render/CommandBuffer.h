@@ -116,6 +116,7 @@ private:
 
     std::vector<Command> m_commands;
     std::vector<PropertySheet> m_blocks;
+    size_t m_blockCount = 0; // blocks in use; the rest are kept for reuse
     mutable std::vector<int> m_reportedMissing; // temporary ids already reported as missing
 };
 

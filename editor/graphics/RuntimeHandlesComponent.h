@@ -1,0 +1,140 @@
+#pragma once
+// RuntimeHandlesComponent: the shared appearance of every transform handle: the colour set, the size
+// settings, prebuilt meshes and materials, and the operations that record a position, rotation or
+// scale handle or the scene-orientation gizmo into a command buffer. Handles call the Do...
+// operations from their camera's refresh; everything is drawn at a constant size on screen (one
+// handle unit at HandleScale 1 is 90 pixels of the camera's height, ScreenScale.h).
+//
+// Lifecycle:
+//   Awake      remembers HandleScale and InvertZAxis and builds materials, then meshes.
+//   Update     rebuilds both when HandleScale or InvertZAxis changed since they were built.
+//   OnDestroy  clears the shared instance if it is this one and destroys meshes and materials.
+//
+// Drawing records shared meshes with per-draw property blocks ("_Color") from the settings object;
+// it never builds meshes or allocates once the settings' blocks exist and the buffer has held the
+// same draws before. Main thread only.
+#include <span>
+
+#include "editor/graphics/IRuntimeHandlesComponent.h"
+#include "editor/graphics/RuntimeHandleAxis.h"
+#include "editor/graphics/RuntimeHandlesMaterials.h"
+#include "editor/graphics/RuntimeHandlesMeshes.h"
+#include "editor/graphics/UlmColors.h"
+#include "editor/graphics/UlmDrawingSettings.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Matrix4x4.h"
+
+namespace fig {
+class Camera;
+class CommandBuffer;
+} // namespace fig
+
+namespace fig::editor {
+
+class RuntimeHandlesComponent : public Behaviour, public IRuntimeHandlesComponent {
+    FIG_OBJECT(RuntimeHandlesComponent, Behaviour)
+public:
+    // Radii of the rotation handle's rings, for its hit test.
+    static constexpr float innerRadius = 1.0f;
+    static constexpr float outerRadius = 1.2f;
+    // Blocks each drawing operation uses from its settings.
+    static constexpr int kPositionBlocks = 11, kRotationBlocks = 5, kScaleBlocks = 3, kSceneGizmoBlocks = 6;
+
+    // ---- Settings ------------------------------------------------------------------------------------
+
+    const UlmColors& Colors() const override { return m_colors; }
+    void SetColors(const UlmColors& colors) override { m_colors = colors; }
+    float HandleScale() const override { return m_handleScale; }
+    void SetHandleScale(float scale) override { m_handleScale = scale; }
+    float SelectionMargin() const override { return m_selectionMargin * HandleScale(); }
+    void SetSelectionMargin(float margin) override { m_selectionMargin = margin; }
+    // The margin as written, without HandleScale.
+    float StoredSelectionMargin() const { return m_selectionMargin; }
+    float SelectionMarginPixels() const override { return m_selectionMarginPixels; }
+    void SetSelectionMarginPixels(float pixels) override { m_selectionMarginPixels = pixels; }
+    bool InvertZAxis() const override { return m_invertZAxis; }
+    void SetInvertZAxis(bool invert) override { m_invertZAxis = invert; }
+    bool PositionHandleArrowOnly() const override { return m_positionHandleArrowOnly; }
+    void SetPositionHandleArrowOnly(bool arrowOnly) override { m_positionHandleArrowOnly = arrowOnly; }
+    float SceneGizmoScale() const override { return m_sceneGizmoScale; }
+    void SetSceneGizmoScale(float scale) override { m_sceneGizmoScale = scale; }
+    void ApplySettings() override;
+
+    // The direction every Z-axis shape is built along: backward when InvertZAxis is set.
+    Vector3 Forward() const { return m_invertZAxis ? Vector3::Back : Vector3::Forward; }
+
+    const RuntimeHandlesMeshes& Meshes() const { return m_meshes; }
+    const RuntimeHandlesMaterials& Materials() const { return m_materials; }
+
+    // ---- Shared instance -----------------------------------------------------------------------------
+
+    // When `handles` is empty, fills it with the shared instance: the one set before, else one found
+    // in the scene, else a new one on an object "RuntimeHandlesComponent" under the editor root.
+    static void InitializeIfRequired(Ref<RuntimeHandlesComponent>& handles);
+    static Ref<RuntimeHandlesComponent> Instance() { return m_instance; }
+
+    // ---- Drawing -------------------------------------------------------------------------------------
+
+    static float GetScreenScale(const Vector3& position, const Camera& camera);
+
+    // The axis lines of the position and scale handles: sub-meshes X, Y, Z of Axes with blocks 0-2.
+    // A selected free axis is drawn in the selection colour; a locked one in the disabled colour, and
+    // only when drawLocked is set and that colour is not fully transparent.
+    void DoAxes(CommandBuffer& commandBuffer, std::span<MaterialPropertyBlock> propertyBlocks,
+                const Matrix4x4& transform, RuntimeHandleAxis selectedAxis, bool xLocked, bool yLocked, bool zLocked,
+                bool drawLocked);
+    void DoPositionHandle(CommandBuffer& commandBuffer, const Camera& camera, UlmDrawingSettings& settings,
+                          bool snapMode = false);
+    void DoRotationHandle(CommandBuffer& commandBuffer, const Camera& camera, UlmDrawingSettings& settings,
+                          bool cameraFacingBillboardMode);
+    void DoScaleHandle(CommandBuffer& commandBuffer, const Camera& camera, UlmDrawingSettings& settings,
+                       bool isUniform);
+    // Records one draw (sub-mesh 0, pass 0) only when `draw` is set.
+    static void DrawMesh(CommandBuffer& commandBuffer, bool draw, Mesh* mesh, const Matrix4x4& matrix,
+                         Material* material);
+
+    // The scene-orientation gizmo; needs kSceneGizmoBlocks blocks. `selection` is the direction of
+    // the hovered axis ((1, 1, 1) for the centre cube, zero for none); alphas fade single axes.
+    void DoSceneGizmo(CommandBuffer& commandBuffer, std::span<MaterialPropertyBlock> propertyBlocks,
+                      const Camera& camera, const Vector3& position, const Quaternion& rotation,
+                      const Vector3& selection, float gizmoScale, const Color& textColor, float xAlpha, float yAlpha,
+                      float zAlpha);
+    // One axis label of the gizmo, a camera-facing quad placed beyond the axis tip.
+    void DragSceneGizmoAxis(CommandBuffer& commandBuffer, const MaterialPropertyBlock& propertyBlock,
+                            Material* material, const Camera& camera, const Vector3& position,
+                            const Quaternion& rotation, const Vector3& axis, float gizmoScale, float billboardScale,
+                            float billboardOffset, float sScale);
+
+    // "Grid <spacing>": linesCount / 2 * 2 lines along Z and as many along X, spacing apart round the
+    // origin, in line topology; every vertex in the colour. Negative counts give an empty grid.
+    static std::unique_ptr<Mesh> CreateGridMesh(const Color& color, float spacing, int linesCount);
+    // "Quad": the unit square round the origin with UVs, for the gizmo's output.
+    static std::unique_ptr<Mesh> CreateRawImageMesh();
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Initialize();
+    void Cleanup();
+    void ColorBlock(MaterialPropertyBlock& block, const Color& color) const;
+
+    UlmColors m_colors;
+    float m_handleScale = 1;
+    float m_selectionMargin = 1;
+    float m_selectionMarginPixels = 10;
+    bool m_invertZAxis = false;
+    bool m_positionHandleArrowOnly = false;
+    float m_sceneGizmoScale = 1;
+
+    RuntimeHandlesMeshes m_meshes;
+    RuntimeHandlesMaterials m_materials;
+
+    inline static Ref<RuntimeHandlesComponent> m_instance;
+    float m_oldHandleScale = 1;
+    bool m_oldInvertZAxis = false;
+};
+
+} // namespace fig::editor
