@@ -25,7 +25,8 @@ public:
     virtual fig::Material* MaterialOverride() const = 0;
     virtual void SetMaterialOverride(fig::Material* material) = 0;
     virtual const std::vector<Ref<Renderer>>& Renderers() const = 0;
-    virtual void Add(std::span<Renderer* const> renderers, bool forceRender, bool forceMatrixRecalculationPerRender) = 0;
+    virtual void Add(std::span<Renderer* const> renderers, bool forceRender,
+                     bool forceMatrixRecalculationPerRender) = 0;
     virtual void Remove(std::span<Renderer* const> renderers) = 0;
     // forceRender false switches the renderer off (so that only the command buffer draws it) until
     // it is removed; a renderer forced off is not added. forceMatrixRecalculationPerRender sets the

@@ -19,7 +19,8 @@ constexpr int kFrameBatchSize = 128;
 
 // ---- Batches of transforms ---------------------------------------------------------------------
 
-MeshesCache::RenderTransformedMeshesBatch::RenderTransformedMeshesBatch(Ref<fig::Mesh> mesh, Ref<fig::Material> material)
+MeshesCache::RenderTransformedMeshesBatch::RenderTransformedMeshesBatch(Ref<fig::Mesh> mesh,
+                                                                        Ref<fig::Material> material)
     : RenderMeshesBatch(mesh, material, {}) {}
 
 void MeshesCache::RenderTransformedMeshesBatch::Refresh() {

@@ -5,7 +5,8 @@
 namespace fig::editor {
 
 FIG_DEFINE_TYPE(RenderPipelineSetActive, t) {
-    t.Field("PipelineType", &RenderPipelineSetActive::PipelineType).Field("IsActive", &RenderPipelineSetActive::IsActive);
+    t.Field("PipelineType", &RenderPipelineSetActive::PipelineType)
+        .Field("IsActive", &RenderPipelineSetActive::IsActive);
 }
 
 void RenderPipelineSetActive::Awake() {

@@ -11,7 +11,8 @@ FIG_DEFINE_TYPE(RenderersCache, t) {
     t.Field("MaterialOverride", &RenderersCache::m_materialOverride);
 }
 
-void RenderersCache::Add(std::span<Renderer* const> renderers, bool forceRender, bool forceMatrixRecalculationPerRender) {
+void RenderersCache::Add(std::span<Renderer* const> renderers, bool forceRender,
+                         bool forceMatrixRecalculationPerRender) {
     for (Renderer* renderer : renderers) Add(renderer, forceRender, forceMatrixRecalculationPerRender);
 }
 
