@@ -200,11 +200,18 @@ void KuvBase::BuildUp(SceneObject* editor) {
     auto* canvas = ui->AddComponent<Canvas>();
     canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
     canvas->SetSortingOrder(-32768);
+    AddGraphicsComponent(*editor, KuvGraphicsTypeName);
     RuntimeCameraWindow* window = AddSceneWindow(ui);
+    if (RenderPipelineInfo::Type() == RPType::Standard)
+        AddGraphicsComponent(*window->GetSceneObject(), KuvGraphicsLayerTypeName);
     fig::EventSystem* eventSystem = FindOrAddEventSystem(editor);
     StretchOverParent(window->GetTransform());
     m_uiRaycaster = ui->AddComponent<KuvUIRaycaster>();
     m_eventSystem = eventSystem;
+}
+
+void KuvBase::AddGraphicsComponent(SceneObject& object, std::string_view typeName) {
+    if (const TypeInfo* type = TypeRegistry::Find(typeName)) Made(object.AddComponent(*type));
 }
 
 RuntimeCameraWindow* KuvBase::AddSceneWindow(SceneObject* ui) {

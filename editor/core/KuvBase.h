@@ -13,6 +13,7 @@
 // second root that refused itself has no services: its object operations do nothing.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/core/CameraLayerSettings.h"
@@ -167,6 +168,11 @@ private:
     // An event system with the editor's input module (mouse off) on `object`.
     fig::EventSystem* AddEventSystem(SceneObject* object);
     RuntimeCameraWindow* AddSceneWindow(SceneObject* ui);
+    // The graphics service and the window's graphics layer live in a library above this one: they
+    // are found by type name in the type registry, and left out when that library is not linked in.
+    static constexpr std::string_view KuvGraphicsTypeName = "KuvGraphics";
+    static constexpr std::string_view KuvGraphicsLayerTypeName = "KuvGraphicsLayer";
+    void AddGraphicsComponent(SceneObject& object, std::string_view typeName);
     fig::EventSystem* FindOrAddEventSystem(SceneObject* editor);
     static void StretchOverParent(Transform* transform);
 

@@ -6,6 +6,10 @@
 #include "editor/core/IKuv.h"
 #include "editor/core/RuntimeWindow.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 
 namespace fig::editor {
 
@@ -23,6 +27,10 @@ void Pointer::Start() {
 
 void Pointer::Init() {
     if (!m_window) m_window = GetComponent<RuntimeWindow>();
+    m_canvas = GetComponentInParent<Canvas>(true);
+    const Camera* camera = m_window ? m_window->Camera() : nullptr;
+    m_renderTextureCamera = camera ? camera->GetSceneObject()->GetComponent<IRenderTextureCamera>() : nullptr;
+    m_canvasScaler = m_renderTextureCamera.Get() ? GetComponentInParent<CanvasScaler>(true) : nullptr;
 }
 
 RuntimeWindow* Pointer::Window() const {
@@ -37,7 +45,19 @@ Vector2 Pointer::ScreenPoint() const {
 }
 
 Vector2 Pointer::ScreenPointToViewPoint(Vector2 screenPoint) const {
-    return screenPoint;
+    const IRenderTextureCamera* renderTextureCamera = m_renderTextureCamera.Get();
+    const RectTransform* output = renderTextureCamera ? renderTextureCamera->RectTransform() : nullptr;
+    const Canvas* canvas = m_canvas.Get();
+    if (!output || (canvas && canvas->RootCanvas()->GetRenderMode() == RenderMode::ScreenSpaceOverlay))
+        return screenPoint;
+    const Canvas* outputCanvas = output->GetComponentInParent<Canvas>(true);
+    const Camera* canvasCamera = outputCanvas ? outputCanvas->RootCanvas()->WorldCamera() : nullptr;
+    Vector2 local;
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(*output, screenPoint, canvasCamera, local);
+    const CanvasScaler* scaler = m_canvasScaler.Get();
+    if (!scaler) return local;
+    if (scaler->UIScaleMode() == ScaleMode::ScaleWithScreenSize) return screenPoint;
+    return local * scaler->ScaleFactor();
 }
 
 fig::Ray Pointer::Ray() const {

@@ -1,12 +1,20 @@
 #pragma once
-// Pointer: the pointer of one window, as a screen point and as a ray in the window's camera. The
-// window's camera renders straight to the screen, so screen points are view points.
+// Pointer: the pointer of one window, as a screen point and as a ray in the window's camera. When
+// the window camera renders into a texture shown by a UI image on a canvas other than a screen-space
+// overlay, screen points are turned into points of that image (its view points).
+#include "editor/core/IRenderTextureCamera.h"
+#include "editor/core/ServiceLink.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+
+namespace fig {
+class Canvas;
+class CanvasScaler;
+} // namespace fig
 
 namespace fig::editor {
 
@@ -28,7 +36,8 @@ public:
 
     void Awake() override;
     void Start() override;
-    // Takes the window on its own object when none is set.
+    // Takes the window on its own object when none is set, the nearest canvas, and the window
+    // camera's render-texture camera with the nearest canvas scaler.
     virtual void Init();
 
     // The window camera's screen projection of point; false without a camera.
@@ -38,6 +47,9 @@ public:
     // The window camera's camera-to-world matrix; false without a camera.
     virtual bool ToWorldMatrix(const Vector3& worldPoint, Matrix4x4& matrix) const;
 
+    // The point itself, unless a render-texture camera shows the window camera on a canvas that is
+    // not a screen-space overlay: then the point in the output image (scaled by a constant-size
+    // canvas scaler's factor).
     Vector2 ScreenPointToViewPoint(Vector2 screenPoint) const;
 
     explicit operator fig::Ray() const { return Ray(); }
@@ -48,6 +60,9 @@ private:
     static fig::Ray NoHitRay();
 
     bool m_clampToCameraPixelRect = false;
+    ServiceLink<IRenderTextureCamera> m_renderTextureCamera;
+    Ref<CanvasScaler> m_canvasScaler;
+    Ref<Canvas> m_canvas;
     Ref<RuntimeWindow> m_window;
 };
 

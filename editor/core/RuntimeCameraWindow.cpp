@@ -5,7 +5,9 @@
 #include "editor/core/IKuvGraphics.h"
 #include "editor/core/IKuvGraphicsLayer.h"
 #include "editor/core/IOC.h"
+#include "editor/core/IRenderTextureCamera.h"
 #include "editor/core/RenderPipelineInfo.h"
+#include "platform/core/Destroy.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -39,6 +41,7 @@ void RuntimeCameraWindow::AwakeOverride() {
         color.a = 0.0f;
         image->SetColor(color);
     }
+    if (!UsesRenderTextures()) DestroyRenderTextureCamera();
     RenderPipelineInfo::XRFix(m_camera.Get());
     SetCullingMask();
     RegisterGraphicsCamera();
@@ -48,6 +51,18 @@ void RuntimeCameraWindow::OnDestroyOverride() {
     ResetCullingMask();
     UnregisterGraphicsCamera();
     RuntimeWindow::OnDestroyOverride();
+}
+
+bool RuntimeCameraWindow::UsesRenderTextures() const {
+    return m_renderTextureUsage == editor::RenderTextureUsage::On ||
+           (m_renderTextureUsage == editor::RenderTextureUsage::UsePipelineSettings &&
+            RenderPipelineInfo::ForceUseRenderTextures());
+}
+
+void RuntimeCameraWindow::DestroyRenderTextureCamera() {
+    if (!m_camera) return;
+    if (auto* renderTextureCamera = m_camera->GetSceneObject()->GetComponent<IRenderTextureCamera>())
+        DestroyImmediate(dynamic_cast<fig::Object*>(renderTextureCamera));
 }
 
 // ---- Camera ------------------------------------------------------------------------------------

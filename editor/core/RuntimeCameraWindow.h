@@ -23,6 +23,9 @@ public:
 
     editor::RenderTextureUsage RenderTextureUsage() const { return m_renderTextureUsage; }
     void SetRenderTextureUsage(editor::RenderTextureUsage usage) { m_renderTextureUsage = usage; }
+    // Whether the editor overlay of this window renders through a render texture: usage On, or the
+    // pipeline's setting forces render textures.
+    bool UsesRenderTextures() const;
 
     fig::Camera* Camera() const override;
     // The old camera gets its culling mask back and is unregistered; the new one loses the editor's
@@ -53,6 +56,8 @@ protected:
     virtual void ResetCullingMask(fig::Camera* camera);
 
 private:
+    // Destroys at once a render-texture camera on the window camera.
+    void DestroyRenderTextureCamera();
     // Calls HandleResize when the view root moved or changed its rectangle since the last check.
     void CheckResize();
     // The view root's corners in screen pixels; false when the canvas does not map them to the
