@@ -93,8 +93,9 @@ bool GraphicsContext::AdoptCurrentContext() {
 }
 
 bool GraphicsContext::Restore() {
-    if (SDL_GL_MakeCurrent(m_window, m_context) == 0) return true;
+    if (m_context && SDL_GL_MakeCurrent(m_window, m_context) == 0) return true;
     SDL_GL_DeleteContext(m_context); // frees the platform's handle; its GL objects are gone already
+    m_context = nullptr;
     std::string error;
     SDL_GLContext made = MakeEs3Context(m_window, error);
     if (!made) {
