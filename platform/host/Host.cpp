@@ -147,6 +147,7 @@ void Host::Loop() {
     const int64_t budget = FrameBudget();
     for (int64_t frame = 1; budget < 0 || frame <= budget; ++frame) {
         if (!DeliverEvents(frame)) break;
+        m_window->KeepContext();
         RecordStep(frame);
         m_recorder.Flush(); // before the frame runs: a recording of a crash holds what caused it
         Engine::RunFrame();

@@ -8,7 +8,7 @@
 // huge pages (StartupHeap.h). Before each frame it gathers that frame's events, live from SDL or
 // from the input script, records them when asked, and delivers them: input to the input state,
 // focus and pause to Application, sizes to Screen, time steps to Time; a quit ends the run before
-// the frame. After the frame it takes the screenshots asked for and presents the picture; after the
+// the frame. A GL context lost in the background is then adopted or made anew (HostWindow.h). After the frame it takes the screenshots asked for and presents the picture; after the
 // first present it reports the time to a watching process when asked (FirstFrameReport.h). At exit
 // it tells the application, writes the scene dump and closes the recording.
 //

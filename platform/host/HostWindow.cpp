@@ -60,13 +60,30 @@ std::unique_ptr<HostWindow> HostWindow::Open(bool headless, int width, int heigh
     // A window follows the display's refresh; offscreen runs go as fast as they can. Without vsync
     // support this fails harmlessly.
     if (!window->m_offscreen) SDL_GL_SetSwapInterval(1);
+    SDL_AddEventWatch(&HostWindow::WatchEvents, window.get());
+    window->m_watching = true;
     return window;
 }
 
 HostWindow::~HostWindow() {
+    if (m_watching) SDL_DelEventWatch(&HostWindow::WatchEvents, this);
     m_context.reset();
     if (m_window) SDL_DestroyWindow(m_window);
     SDL_Quit();
+}
+
+int HostWindow::WatchEvents(void* window, SDL_Event* event) {
+    auto* self = static_cast<HostWindow*>(window);
+    if (event->type == SDL_RENDER_DEVICE_RESET) self->m_deviceReset = true;
+    if (event->type == SDL_APP_DIDENTERFOREGROUND) self->m_foregrounded = true;
+    return 1;
+}
+
+// The reset first: SDL makes its new context current before it reports the reset, and only then is
+// the context made current (or anew) for the foreground.
+void HostWindow::KeepContext() {
+    if (m_deviceReset.exchange(false)) m_context->AdoptCurrentContext();
+    if (m_foregrounded.exchange(false)) m_context->Restore();
 }
 
 void HostWindow::Resize(int width, int height) {

@@ -6,10 +6,12 @@
 // SDL_VIDEODRIVER chosen). Otherwise the window is resizable.
 #include "platform/render/GraphicsContext.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace fig {
 
@@ -28,13 +30,23 @@ public:
     // Asks for a new size in pixels (a replayed resize).
     void Resize(int width, int height);
     void Present() { m_context->Present(); }
+    // Keeps the GL context usable; call between polling a frame's events and running it. After SDL
+    // reported the render device reset (on Android it made a new context in place of a lost one)
+    // the renderer adopts the current context; after the app came back to the foreground the
+    // context is made current again, or made anew when it was lost.
+    void KeepContext();
 
 private:
     HostWindow() = default;
+    // Notes the events KeepContext answers; SDL may call it from another thread.
+    static int WatchEvents(void* window, SDL_Event* event);
 
     SDL_Window* m_window = nullptr;
     std::unique_ptr<GraphicsContext> m_context;
     bool m_offscreen = false;
+    bool m_watching = false;
+    std::atomic<bool> m_deviceReset{false};
+    std::atomic<bool> m_foregrounded{false};
 };
 
 } // namespace fig

@@ -98,4 +98,7 @@ void UseNullGl(bool useNull) {
 }
 bool UsingNullGl() { return g_current == &g_null; }
 
+void InterceptGl(const GlApi* table) { g_current = table ? table : &g_driver; }
+const GlApi& DriverGl() { return g_driver; }
+
 } // namespace fig

@@ -42,4 +42,9 @@ const GlApi& Gl();
 void UseNullGl(bool useNull);
 bool UsingNullGl();
 
+// Sends every later GL call through `table` (null: back to the driver), with no change of context
+// generation. Tests wrap the driver's entry points (DriverGl) to watch what the renderer asks of GL.
+void InterceptGl(const GlApi* table);
+const GlApi& DriverGl();
+
 } // namespace fig

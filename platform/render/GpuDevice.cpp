@@ -232,9 +232,11 @@ void GpuDevice::UploadMaterial(ShaderProgram& p, const DrawCall& call, const Mat
         }
         if (u.textureUnit >= 0) {
             Texture* texture = FindTexture(u.propertyId, call.block, material, shader);
+            // The unit first: making a texture ready binds it, which must not replace the texture
+            // an earlier uniform of this draw bound on its own unit.
+            gl.ActiveTexture(GLenum(GL_TEXTURE0 + u.textureUnit));
             unsigned name = texture->GpuTexture();
             if (name == 0) name = Texture2D::White()->GpuTexture();
-            gl.ActiveTexture(GLenum(GL_TEXTURE0 + u.textureUnit));
             gl.BindTexture(GL_TEXTURE_2D, name);
             continue;
         }

@@ -9,7 +9,15 @@
 //   ... Engine::RunFrame() (Graphics::RenderAll on the Render hook) ... context->Present();
 //
 // GL objects made under one context are invalid under the next: each renderer resource remembers
-// the generation it was made in and makes its GL objects again when the generation changed.
+// the generation it was made in and, on its next use in a later one, forgets its GL names without
+// deleting them (a stale name may be a live object of the new context) and makes its GL objects
+// again from what it keeps on the CPU: meshes from their vertex data, textures from their pixels,
+// programs from their sources (through the program cache), render textures and the screen target
+// as empty storage that the next frame draws again.
+//
+// Android may drop the context while the app is in the background. The host then calls
+// AdoptCurrentContext (SDL made a new context itself and sent SDL_RENDER_DEVICE_RESET) or Restore
+// (after coming back to the foreground, in case the context cannot be made current any more).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +45,12 @@ public:
     GraphicsContext& operator=(const GraphicsContext&) = delete;
 
     bool MakeCurrent();
+    // The platform made a new context current in place of this one: adopts it as a device reset.
+    // False, with an error logged, when no context is current.
+    bool AdoptCurrentContext();
+    // Makes the context current; when that fails (the context was lost), deletes it and makes a new
+    // one on the same window as a device reset. False, with an error logged, when none can be made.
+    bool Restore();
     // Copies the engine's screen target (Graphics.h) into the window and swaps buffers.
     void Present();
     DrawableSize GetDrawableSize() const;
@@ -53,6 +67,8 @@ public:
 
 private:
     GraphicsContext(SDL_Window* window, void* context) : m_window(window), m_context(context) {}
+    // Takes `context` in place of the lost one, whose GL names are never used again.
+    void Adopt(void* context);
 
     SDL_Window* m_window;
     void* m_context;

@@ -57,6 +57,21 @@ std::vector<uint8_t> Interleave(const std::vector<AttributeLayout>& layout, size
 
 } // namespace
 
+// The buffers' contents: one interleaved record per vertex, and each sub-mesh's indices in turn.
+// With a block per attribute the offsets would depend on the vertex count, and some drivers compile
+// a vertex fetch for every distinct set of offsets.
+struct Mesh::Packed {
+    struct Slot {
+        VertexAttribute attribute;
+        int components;
+        size_t offset;
+    };
+    std::vector<Slot> slots;
+    size_t stride = 0;
+    std::vector<uint8_t> vertices;
+    std::vector<uint8_t> indices;
+};
+
 Mesh::Mesh(std::string name) : Object(std::move(name)) {}
 
 Mesh::~Mesh() { ReleaseGpu(); }
@@ -234,9 +249,14 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::UploadMeshData(bool markNoLongerReadable) {
-    if (GraphicsContext::IsAvailable()) Upload();
-    if (!markNoLongerReadable || !GraphicsContext::IsAvailable()) return;
+    if (!GraphicsContext::IsAvailable()) return;
+    if (!markNoLongerReadable || !m_readable) {
+        Upload();
+        return;
+    }
+    m_packed = std::make_unique<Packed>(Pack());
     m_readable = false;
+    Upload();
     ++m_version;
     m_normals.clear();
     m_tangents.clear();
@@ -271,18 +291,8 @@ Mesh::DrawRange Mesh::Range(int subMesh) const {
     return range;
 }
 
-void Mesh::Upload() {
-    const GlApi& gl = Gl();
-    if (m_generation != GraphicsContext::Generation() || m_vertexArray == 0) {
-        m_vertexArray = m_vertexBuffer = m_indexBuffer = 0;
-        gl.GenVertexArrays(1, &m_vertexArray);
-        gl.GenBuffers(1, &m_vertexBuffer);
-        gl.GenBuffers(1, &m_indexBuffer);
-        m_generation = GraphicsContext::Generation();
-    }
+Mesh::Packed Mesh::Pack() {
     const size_t n = m_vertices.size();
-    // One interleaved record per vertex. With a block per attribute the offsets depend on the vertex
-    // count, and some drivers compile a vertex fetch for every distinct set of offsets.
     std::vector<AttributeLayout> layout;
     size_t stride = 0;
     auto add = [&](VertexAttribute attribute, const auto& values) {
@@ -311,35 +321,25 @@ void Mesh::Upload() {
         add(VertexAttribute::BoneIndices, boneIndices);
         add(VertexAttribute::BoneWeights, boneWeights);
     }
-    const std::vector<uint8_t> records = Interleave(layout, n, stride);
+    Packed packed;
+    packed.stride = stride;
+    packed.vertices = Interleave(layout, n, stride);
+    for (const AttributeLayout& l : layout) packed.slots.push_back({l.attribute, l.components, l.offset});
 
-    gl.BindVertexArray(m_vertexArray);
-    gl.BindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-    gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(records.size()), records.data(), GL_STATIC_DRAW);
-    m_attributes = 0;
-    for (int a = 0; a < VertexAttributeCount; ++a) gl.DisableVertexAttribArray(GLuint(a));
-    for (const AttributeLayout& l : layout) {
-        gl.EnableVertexAttribArray(GLuint(l.attribute));
-        gl.VertexAttribPointer(GLuint(l.attribute), l.components, GL_FLOAT, GL_FALSE, GLsizei(stride),
-                               reinterpret_cast<const void*>(l.offset));
-        m_attributes |= 1u << uint32_t(l.attribute);
-    }
-
-    std::vector<uint8_t> indexBytes;
     const size_t indexSize = m_indexFormat == IndexFormat::UInt16 ? 2 : 4;
     for (size_t s = 0; s < m_subMeshes.size(); ++s) {
         SubMesh& sub = m_subMeshes[s];
         const std::vector<int> indices = sub.topology == MeshTopology::Quads ? QuadsToTriangles(sub.indices) : sub.indices;
-        sub.gpuOffset = indexBytes.size();
+        sub.gpuOffset = packed.indices.size();
         sub.gpuCount = 0;
         if (!indices.empty() && *std::max_element(indices.begin(), indices.end()) >= int(n)) {
             Log::Error("Mesh '{0}' sub-mesh {1} refers to vertices past its {2}; it is not drawn", Name(), s, n);
             continue;
         }
         sub.gpuCount = int(indices.size());
-        indexBytes.resize(sub.gpuOffset + indices.size() * indexSize);
+        packed.indices.resize(sub.gpuOffset + indices.size() * indexSize);
         for (size_t i = 0; i < indices.size(); ++i) {
-            uint8_t* at = indexBytes.data() + sub.gpuOffset + i * indexSize;
+            uint8_t* at = packed.indices.data() + sub.gpuOffset + i * indexSize;
             if (indexSize == 2) {
                 const uint16_t v = uint16_t(indices[i]);
                 std::memcpy(at, &v, 2);
@@ -349,10 +349,39 @@ void Mesh::Upload() {
             }
         }
     }
-    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexBytes.size()), indexBytes.data(), GL_STATIC_DRAW);
-    gl.BindVertexArray(0);
+    return packed;
+}
+
+void Mesh::Upload() {
+    const GlApi& gl = Gl();
+    if (m_generation != GraphicsContext::Generation() || m_vertexArray == 0) {
+        m_vertexArray = m_vertexBuffer = m_indexBuffer = 0;
+        gl.GenVertexArrays(1, &m_vertexArray);
+        gl.GenBuffers(1, &m_vertexBuffer);
+        gl.GenBuffers(1, &m_indexBuffer);
+        m_generation = GraphicsContext::Generation();
+    }
+    if (m_readable) Send(Pack());
+    else if (m_packed) Send(*m_packed);
     m_dirty = false;
+}
+
+void Mesh::Send(const Packed& packed) {
+    const GlApi& gl = Gl();
+    gl.BindVertexArray(m_vertexArray);
+    gl.BindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(packed.vertices.size()), packed.vertices.data(), GL_STATIC_DRAW);
+    m_attributes = 0;
+    for (int a = 0; a < VertexAttributeCount; ++a) gl.DisableVertexAttribArray(GLuint(a));
+    for (const Packed::Slot& slot : packed.slots) {
+        gl.EnableVertexAttribArray(GLuint(slot.attribute));
+        gl.VertexAttribPointer(GLuint(slot.attribute), slot.components, GL_FLOAT, GL_FALSE, GLsizei(packed.stride),
+                               reinterpret_cast<const void*>(slot.offset));
+        m_attributes |= 1u << uint32_t(slot.attribute);
+    }
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(packed.indices.size()), packed.indices.data(), GL_STATIC_DRAW);
+    gl.BindVertexArray(0);
 }
 
 void Mesh::ReleaseGpu() {

@@ -12,6 +12,7 @@
 // sub-meshes (and dropping the CPU copy) moves it on, so users of the data (mesh colliders) can
 // rebuild only when something changed.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -87,7 +88,9 @@ public:
 
     uint64_t Version() const { return m_version; }
 
-    // Whether the CPU copy is kept. UploadMeshData(true) sends the data and drops the copy.
+    // Whether the CPU copy is kept. UploadMeshData(true) sends the data and drops the copy, keeping
+    // only the packed buffers (as many bytes as the GPU holds) so that a lost GL context can be
+    // rebuilt.
     bool IsReadable() const { return m_readable; }
     void UploadMeshData(bool markNoLongerReadable);
 
@@ -118,7 +121,10 @@ private:
         m_dirty = true;
         ++m_version;
     }
+    struct Packed;
+    Packed Pack();
     void Upload();
+    void Send(const Packed& packed);
     void ReleaseGpu();
 
     std::vector<Vector3> m_vertices;
@@ -130,6 +136,7 @@ private:
     std::vector<BoneWeight> m_boneWeights;
     std::vector<Matrix4x4> m_bindPoses;
     std::vector<SubMesh> m_subMeshes;
+    std::unique_ptr<Packed> m_packed; // the GPU copy, kept once the mesh is no longer readable
     Bounds m_bounds;
     IndexFormat m_indexFormat = IndexFormat::UInt16;
     bool m_readable = true;

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/GlApi.h"
+#include "platform/render/GpuDevice.h"
 #include "platform/render/GraphicsContext.h"
 
 namespace fig {
@@ -53,6 +54,26 @@ void CheckSize(int width, int height) {
         throw std::invalid_argument("render texture size " + std::to_string(width) + "x" + std::to_string(height) +
                                     " is outside 1..8192");
 }
+
+// Puts the framebuffer bindings back after making or resolving a texture: that happens while a draw
+// into another target sets up its textures, and the draw must still reach that target.
+class KeepFramebufferBindings {
+public:
+    KeepFramebufferBindings() {
+        Gl().GetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &m_draw);
+        Gl().GetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &m_read);
+    }
+    ~KeepFramebufferBindings() {
+        Gl().BindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(m_draw));
+        Gl().BindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(m_read));
+    }
+    KeepFramebufferBindings(const KeepFramebufferBindings&) = delete;
+    KeepFramebufferBindings& operator=(const KeepFramebufferBindings&) = delete;
+
+private:
+    GLint m_draw = 0;
+    GLint m_read = 0;
+};
 
 Ref<RenderTexture> g_active;
 
@@ -126,9 +147,29 @@ bool RenderTexture::Create() {
         Log::Error("RenderTexture '{0}' cannot be created without a graphics context", Name());
         return false;
     }
+    // Names still held here belong to a lost context: they are dropped, never deleted.
+    const bool lost = m_texture != 0;
     m_texture = m_framebuffer = m_msaaFramebuffer = m_msaaColor = m_depthBuffer = 0;
     m_generation = GraphicsContext::Generation();
-    return m_format == RenderTextureFormat::Depth ? CreateDepthTexture() : CreateColorTargets();
+    const KeepFramebufferBindings keep;
+    if (!(m_format == RenderTextureFormat::Depth ? CreateDepthTexture() : CreateColorTargets())) return false;
+    if (lost) ClearLostContents();
+    return true;
+}
+
+// Storage made again for a lost context starts cleared rather than with whatever the memory held,
+// and says it needs drawing until something draws into it.
+void RenderTexture::ClearLostContents() {
+    const GlApi& gl = Gl();
+    GpuDevice::Get().StateCache().EnableAllWrites();
+    gl.ClearColor(0, 0, 0, 0);
+    gl.ClearDepthf(1);
+    for (const unsigned framebuffer : {m_framebuffer, m_msaaFramebuffer}) {
+        if (framebuffer == 0) continue;
+        gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    m_contentsLost = true;
 }
 
 bool RenderTexture::CreateColorTargets() {
@@ -167,7 +208,6 @@ bool RenderTexture::CreateColorTargets() {
         if (m_depth > 0) gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, m_depthBuffer);
         complete = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
-    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     return CheckComplete(complete, samples);
 }
 
@@ -188,7 +228,6 @@ bool RenderTexture::CreateDepthTexture() {
     gl.DrawBuffers(1, &none);
     gl.ReadBuffer(GL_NONE);
     const bool complete = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     return CheckComplete(complete, 1);
 }
 
@@ -223,6 +262,7 @@ void RenderTexture::Release() {
     }
     m_texture = m_framebuffer = m_msaaFramebuffer = m_msaaColor = m_depthBuffer = 0;
     m_needsResolve = false;
+    m_contentsLost = false;
 }
 
 bool RenderTexture::EnsureCreated() {
@@ -245,10 +285,10 @@ unsigned RenderTexture::ResolvedFramebuffer() {
 void RenderTexture::Resolve() {
     if (!m_needsResolve || !IsCreated()) return;
     const GlApi& gl = Gl();
+    const KeepFramebufferBindings keep;
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, m_msaaFramebuffer);
     gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, m_framebuffer);
     gl.BlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     m_needsResolve = false;
 }
 

@@ -5,6 +5,10 @@
 //
 // Sizes and formats may change while the texture is not created; changing them on a created texture
 // releases it, and it is made again on next use.
+//
+// Nothing of the contents is kept on the CPU. After the GL context was lost the storage is made
+// again, cleared, on next use, and ContentsLost() is true until something draws into it: cameras
+// draw their targets every frame anyway, and whoever draws a texture only once checks it.
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +43,8 @@ public:
     bool Create();
     void Release();
     bool IsCreated() const;
+    // The storage was made again after the GL context was lost and nothing has drawn into it since.
+    bool ContentsLost() const { return m_contentsLost; }
 
     // The target that read-back and drawing outside a camera use; null means the screen target.
     static RenderTexture* Active();
@@ -71,7 +77,10 @@ public:
     unsigned DepthAttachment() const { return m_format == RenderTextureFormat::Depth ? m_texture : m_depthBuffer; }
     bool DepthIsTexture() const { return m_format == RenderTextureFormat::Depth; }
     // Drawing changed the multisampled buffers: resolve before the texture is used.
-    void MarkDrawn() { m_needsResolve = m_antiAliasing > 1; }
+    void MarkDrawn() {
+        m_needsResolve = m_antiAliasing > 1;
+        m_contentsLost = false;
+    }
     void Resolve();
     unsigned GpuTexture() override;
 
@@ -81,6 +90,7 @@ private:
     bool CreateDepthTexture();
     bool CheckComplete(bool complete, int samples);
     void ApplyOwnSampler();
+    void ClearLostContents();
     void Recreate();
 
     RenderTextureFormat m_format;
@@ -93,6 +103,7 @@ private:
     unsigned m_depthBuffer = 0;
     uint32_t m_generation = 0;
     bool m_needsResolve = false;
+    bool m_contentsLost = false;
     bool m_failed = false;
 };
 

@@ -61,6 +61,9 @@ public:
     static Texture2D* Normal(); // flat normal map (0.5, 0.5, 1)
     static Texture2D* Fallback(); // magenta and black checks: "this texture is broken"
 
+    // The pixels stay on the CPU for the texture's whole life, 4 bytes a pixel beside the GPU's copy
+    // (a 2048x2048 texture keeps 16 MB): reads come from them, and after the GL context was lost
+    // the texture is uploaded again from them on next use.
     unsigned GpuTexture() override;
 
 private:

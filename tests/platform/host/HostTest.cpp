@@ -73,6 +73,27 @@ FIG_DEFINE_TYPE(SdlEventPusher, t) {
     (void)t;
 }
 
+// Loses the GL context as a phone does while the app is in the background: deletes it behind the
+// renderer's back and, like SDL, makes a new one and reports the reset, or leaves none.
+class ContextLoser : public Behaviour {
+    FIG_OBJECT(ContextLoser, Behaviour)
+public:
+    static inline bool platformMakesNew = true;
+    void OnApplicationPause(bool paused) override {
+        if (!paused) return;
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        SDL_GL_DeleteContext(SDL_GL_GetCurrentContext());
+        if (!platformMakesNew) return;
+        ASSERT_NE(SDL_GL_CreateContext(window), nullptr) << SDL_GetError();
+        SDL_Event reset{};
+        reset.type = SDL_RENDER_DEVICE_RESET;
+        SDL_PushEvent(&reset);
+    }
+};
+FIG_DEFINE_TYPE(ContextLoser, t) {
+    (void)t;
+}
+
 // Notes, while each frame runs, whether the recording file already holds that frame's step line.
 class RecordingReader : public Behaviour {
     FIG_OBJECT(RecordingReader, Behaviour)
@@ -102,6 +123,32 @@ constexpr const char* kScene = R"({"format": "figurine-scene", "version": 1, "ob
     {"id": 2, "type": "Transform"}, {"id": 3, "type": "InputFollower"}, {"id": 4, "type": "SdlEventPusher"}]},
   {"id": 5, "name": "Marker", "parent": 1, "components": [{"id": 6, "type": "Transform"}]},
   {"id": 7, "name": "Reader", "components": [{"id": 8, "type": "Transform"}, {"id": 9, "type": "RecordingReader"}]}
+]})";
+
+// Cameras, a render texture shown in the scene, lit meshes, and the context loser.
+constexpr const char* kRenderedScene = R"({"format": "figurine-scene", "version": 1, "objects": [
+  {"id": 1, "name": "Main Camera", "components": [
+    {"id": 2, "type": "Transform", "fields": {"localPosition": [0, 2.4, -6], "localRotation": [0.1305262, 0, 0, 0.9914449]}},
+    {"id": 3, "type": "Camera", "fields": {"clearFlags": 2, "backgroundColor": [0.11, 0.13, 0.17, 1]}},
+    {"id": 4, "type": "SdlEventPusher"}, {"id": 5, "type": "ContextLoser"}]},
+  {"id": 6, "name": "Monitor", "parent": 1, "layer": 8, "components": [
+    {"id": 7, "type": "Transform", "fields": {"localPosition": [0, 1.0, 3]}},
+    {"id": 8, "type": "MeshFilter"}, {"id": 9, "type": "MeshRenderer"},
+    {"id": 10, "type": "PrimitiveMesh", "fields": {"shape": 5}},
+    {"id": 11, "type": "ShaderMaterial", "fields": {"shader": "Unlit/Texture"}},
+    {"id": 12, "type": "CameraFeed", "fields": {"camera": {"ref": 14}, "width": 64, "height": 64}}]},
+  {"id": 13, "name": "Top Camera", "components": [
+    {"id": 15, "type": "Transform", "fields": {"localPosition": [0, 7.5, 0], "localRotation": [0.7071068, 0, 0, 0.7071068]}},
+    {"id": 14, "type": "Camera", "fields": {"clearFlags": 2, "backgroundColor": [0.06, 0.09, 0.22, 1], "depth": -1,
+                                           "cullingMask": 4294967039}}]},
+  {"id": 16, "name": "Sun", "components": [
+    {"id": 17, "type": "Transform", "fields": {"localRotation": [0.4190027, 0.1182969, -0.0551628, 0.8985542]}},
+    {"id": 18, "type": "Light", "fields": {"type": 1}}]},
+  {"id": 19, "name": "Cube", "components": [
+    {"id": 20, "type": "Transform", "fields": {"localPosition": [-0.9, 0.5, 0.3]}},
+    {"id": 21, "type": "MeshFilter"}, {"id": 22, "type": "MeshRenderer"},
+    {"id": 23, "type": "PrimitiveMesh", "fields": {"shape": 3}},
+    {"id": 24, "type": "ShaderMaterial", "fields": {"color": [0.95, 0.45, 0.15, 1]}}]}
 ]})";
 
 SDL_Event Key(Uint32 type, SDL_Keycode key) {
@@ -134,6 +181,11 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
     e.tfinger.touchId = 9, e.tfinger.fingerId = id, e.tfinger.x = x, e.tfinger.y = y;
     return e;
 }
+SDL_Event AppEvent(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+}
 SDL_Event Window(Uint8 event) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -154,6 +206,7 @@ protected:
         (void)InputFollower::StaticType();
         (void)SdlEventPusher::StaticType();
         (void)RecordingReader::StaticType();
+        (void)ContextLoser::StaticType();
         SdlEventPusher::Plan().clear();
         RecordingReader::File().clear();
         RecordingReader::FramesFound().clear();
@@ -312,6 +365,25 @@ TEST_F(HostTest, ScreenshotsAreWrittenAfterTheirFrame) {
         ASSERT_GE(png.size(), 8u) << name;
         EXPECT_EQ(png.substr(1, 3), "PNG") << name;
     }
+}
+
+// The context lost in the background (between frames 2 and 3) is adopted, or made anew on coming
+// back to the foreground, and the frame after it is the picture before.
+TEST_F(HostTest, ContextLostInTheBackgroundDrawsTheSameFrameAgain) {
+    Write("scene.json", kRenderedScene);
+    for (const bool platformMakesNew : {true, false}) {
+        SCOPED_TRACE(platformMakesNew ? "SDL made a new context and reported the reset" : "no context at all");
+        ContextLoser::platformMakesNew = platformMakesNew;
+        SdlEventPusher::Plan()[2] = {AppEvent(SDL_APP_WILLENTERBACKGROUND), AppEvent(SDL_APP_DIDENTERFOREGROUND)};
+        ASSERT_EQ(Run({"--frames", "4", "--fixed-dt", "0.02", "--screenshot", "2:" + Path("before.png"),
+                       "--screenshot", "4:" + Path("after.png")}),
+                  0)
+            << m_stderr;
+        const std::string before = ReadFile(Path("before.png")), after = ReadFile(Path("after.png"));
+        ASSERT_GT(before.size(), 8u);
+        EXPECT_TRUE(before == after) << "the picture changed with the context";
+    }
+    ContextLoser::platformMakesNew = true;
 }
 
 // The time after the first present goes once to the descriptor FIGURINE_FIRST_FRAME_FD names,

@@ -44,22 +44,6 @@ protected:
         return camera;
     }
 
-    // A quad skinned to one bone placed at `position`.
-    void MakeSkinnedQuad(Mesh& mesh, const Vector3& position) {
-        std::vector<BoneWeight> weights(4);
-        for (BoneWeight& w : weights) w.weight0 = 1;
-        mesh.SetBoneWeights(weights);
-        const Matrix4x4 bindPoses[] = {Matrix4x4::Identity};
-        mesh.SetBindPoses(bindPoses);
-        SceneObject* bone = SceneObject::Create("Bone");
-        bone->GetTransform()->SetPosition(position);
-        auto* skin = SceneObject::Create("Skin")->AddComponent<SkinnedMeshRenderer>();
-        skin->SetSharedMesh(&mesh);
-        skin->SetBones({bone->GetTransform()});
-        skin->SetRootBone(bone->GetTransform());
-        skin->SetSharedMaterial(ColorMaterial(Color::White));
-    }
-
     // A material that ignores depth, so the draw order alone decides the colour.
     Material* OnTop(const Color& color) {
         Material* m = ColorMaterial(color);
@@ -75,7 +59,7 @@ TEST_F(DepthTextureTest, BuffersSampleNearDarkerThanFarAndTheBackgroundAtTheFarP
     Mesh skinned("Skinned quad");
     skinned.SetVertices(quad->Vertices());
     skinned.SetTriangles(quad->GetTriangles(0), 0);
-    MakeSkinnedQuad(skinned, {-0.5f, -0.5f, 0});
+    MakeSkinnedQuad(skinned, {-0.5f, -0.5f, 0}, ColorMaterial(Color::White));
     MakeRenderer("Near", quad.get(), ColorMaterial(Color::White), {-0.5f, 0.5f, -5});
     MakeRenderer("Far", quad.get(), ColorMaterial(Color::White), {0.5f, 0.5f, 5});
     Material* glass = ColorMaterial(Color::White);

@@ -1,6 +1,7 @@
 #include "tests/platform/render/RenderFixture.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
 #include "platform/core/Screen.h"
 #include "platform/render/CommandBuffer.h"
 #include "platform/render/Graphics.h"
@@ -71,6 +72,22 @@ SceneObject* RenderTest::MakeRenderer(const char* name, Mesh* mesh, Material* ma
     object->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
     object->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
     return object;
+}
+
+SkinnedMeshRenderer* RenderTest::MakeSkinnedQuad(Mesh& mesh, const Vector3& position, Material* material) {
+    std::vector<BoneWeight> weights(4);
+    for (BoneWeight& w : weights) w.weight0 = 1;
+    mesh.SetBoneWeights(weights);
+    const Matrix4x4 bindPoses[] = {Matrix4x4::Identity};
+    mesh.SetBindPoses(bindPoses);
+    SceneObject* bone = SceneObject::Create("Bone");
+    bone->GetTransform()->SetPosition(position);
+    auto* skin = SceneObject::Create("Skin")->AddComponent<SkinnedMeshRenderer>();
+    skin->SetSharedMesh(&mesh);
+    skin->SetBones({bone->GetTransform()});
+    skin->SetRootBone(bone->GetTransform());
+    skin->SetSharedMaterial(material);
+    return skin;
 }
 
 Material* RenderTest::ColorMaterial(const Color& color) {

@@ -15,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 namespace fig::test {
 
@@ -35,6 +36,9 @@ protected:
     static std::unique_ptr<Mesh> MakeQuad(float size = 1.0f);
     // A scene object with a MeshFilter and MeshRenderer showing the mesh with the material.
     static SceneObject* MakeRenderer(const char* name, Mesh* mesh, Material* material, const Vector3& position);
+    // Skins a mesh (vertices and triangles set, at most four vertices) whole to one bone placed at
+    // `position`, and draws it with `material`.
+    static SkinnedMeshRenderer* MakeSkinnedQuad(Mesh& mesh, const Vector3& position, Material* material);
     // A material of the "Unlit/Color" shader in a colour, kept by the fixture.
     Material* ColorMaterial(const Color& color);
 

@@ -44,4 +44,18 @@ bool EnsureOffscreenContext(int width, int height, std::string& error) {
     return true;
 }
 
+bool LoseOffscreenContext(bool makeNew, std::string& error) {
+    OffscreenWindow& w = TheWindow();
+    if (!w.context) {
+        error = "there is no offscreen context to lose";
+        return false;
+    }
+    SDL_GL_DeleteContext(SDL_GL_GetCurrentContext());
+    if (makeNew && !SDL_GL_CreateContext(w.window)) {
+        error = SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
 } // namespace fig::test
