@@ -108,16 +108,6 @@ FIG_NUMBER_TEXT_TYPE(float)
 FIG_NUMBER_TEXT_TYPE(double)
 #undef FIG_NUMBER_TEXT_TYPE
 
-const char* Describe(NumberTextError error) {
-    switch (error) {
-    case NumberTextError::None: return "";
-    case NumberTextError::NotANumber: return "not a number";
-    case NumberTextError::OutOfRange: return "out of range";
-    case NumberTextError::TrailingCharacters: return "followed by other characters";
-    }
-    return "";
-}
-
 std::string FormatNumber(double value) {
     return Text(value);
 }

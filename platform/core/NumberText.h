@@ -50,9 +50,6 @@ template <class T> ParsedNumber<T> ParseNumber(std::string_view text, NumberSynt
 // TrailingCharacters, and length says where the number ends.
 template <class T> ParsedNumber<T> ParseNumberPrefix(std::string_view text, NumberSyntax syntax = {});
 
-// "not a number", "out of range", "followed by other characters" (empty for None).
-const char* Describe(NumberTextError error);
-
 // The shortest text that reads back as the same double ("0.1", "1e-07", "-0"; "inf", "nan").
 std::string FormatNumber(double value);
 

@@ -103,7 +103,7 @@ template <class T> void ExpectCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.text + "'");
         const ParsedNumber<T> got = ParseNumber<T>(c.text, c.syntax);
-        EXPECT_EQ(got.error, c.error) << Describe(got.error);
+        EXPECT_EQ(got.error, c.error);
         EXPECT_EQ(bool(got), c.error == NumberTextError::None);
         EXPECT_TRUE(SameBits(double(got.value), c.value)) << got.value;
     }
