@@ -12,6 +12,7 @@ set(FIGURINE_NLOHMANN_JSON_DIR "" CACHE PATH "Folder holding nlohmann/json.hpp")
 set(FIGURINE_STB_DIR "" CACHE PATH "Folder holding stb_image.h and stb_image_write.h")
 set(FIGURINE_TINYGLTF_DIR "" CACHE PATH "Folder holding tiny_gltf.h")
 set(FIGURINE_SIMDJSON_DIR "" CACHE PATH "Folder holding simdjson's single-header pair, simdjson.h and simdjson.cpp")
+set(FIGURINE_FAST_FLOAT_DIR "" CACHE PATH "Folder holding fast_float/fast_float.h")
 
 # fig_android_source(VAR FILE...): stops the configure with a clear message unless every FILE exists
 # inside the folder that the cache variable VAR names.
@@ -47,6 +48,9 @@ fig_android_source(FIGURINE_GLM_DIR glm/glm.hpp)
 fig_android_headers(glm::glm FIGURINE_GLM_DIR)
 fig_android_source(FIGURINE_NLOHMANN_JSON_DIR nlohmann/json.hpp)
 fig_android_headers(nlohmann_json::nlohmann_json FIGURINE_NLOHMANN_JSON_DIR)
+# Floating-point text: the NDK's libc++ has no floating-point std::from_chars.
+fig_android_source(FIGURINE_FAST_FLOAT_DIR fast_float/fast_float.h)
+fig_android_headers(FastFloat::fast_float FIGURINE_FAST_FLOAT_DIR)
 # The render module compiles stb's implementation itself (PngCodec.cpp).
 fig_android_source(FIGURINE_STB_DIR stb_image.h stb_image_write.h)
 fig_android_headers(PkgConfig::STB FIGURINE_STB_DIR)

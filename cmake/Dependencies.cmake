@@ -3,6 +3,7 @@ find_package(PkgConfig REQUIRED)
 find_package(glm REQUIRED CONFIG)
 find_package(nlohmann_json 3.11 REQUIRED CONFIG)
 find_package(simdjson CONFIG REQUIRED) # scene and template files
+find_package(FastFloat CONFIG REQUIRED) # header-only; floating-point text without the C locale
 find_package(TinyGLTF REQUIRED CONFIG)
 find_package(SQLite3 REQUIRED)
 find_package(Bullet REQUIRED) # module mode: Debian's config file has broken relative paths

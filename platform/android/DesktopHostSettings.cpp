@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 
 namespace fig {
 
@@ -32,10 +32,9 @@ bool IsDelay(double seconds) {
 }
 
 std::optional<double> DelayFromText(std::string_view text) {
-    double seconds = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (error != std::errc() || end != text.data() + text.size() || !IsDelay(seconds)) return std::nullopt;
-    return seconds;
+    const ParsedNumber<double> seconds = ParseNumber<double>(text);
+    if (!seconds || !IsDelay(seconds.value)) return std::nullopt;
+    return seconds.value;
 }
 
 std::optional<double> DelayFromJson(const Json& value) {

@@ -14,6 +14,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/JsonDocument.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/SceneFileNames.h"
@@ -68,12 +69,15 @@ int64_t ReadInt(JsonValue j) {
     return j.Int();
 }
 
+// The float nearest to the number as written, read from its text: rounding the parser's double to
+// float lands on a neighbour for a few texts (7.038531e-26). Numbers that round to a float beyond
+// the largest are refused; the largest itself, written 3.4028235e+38, is a little above it as a
+// double. Numbers too small for a float read as zero.
 float ReadFloat(JsonValue j) {
     if (j.IsNumber()) {
-        const double d = j.Double();
-        if (std::fabs(d) > double(std::numeric_limits<float>::max()))
-            Bad(j, "number " + std::string(j.Text()) + " is out of range for a float");
-        return float(d);
+        const float value = ParseNumberPrefix<float>(j.Text()).value;
+        if (std::isinf(value)) Bad(j, "number " + std::string(j.Text()) + " is out of range for a float");
+        return value;
     }
     if (j.IsString()) {
         const std::string_view s = j.String();

@@ -2,11 +2,11 @@
 // Floats are written as the shortest decimal that reads back the same.
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/SceneObject.h"
@@ -23,11 +23,7 @@ namespace {
 OJson WriteFloat(float f) {
     if (std::isnan(f)) return "NaN";
     if (std::isinf(f)) return f > 0 ? "Infinity" : "-Infinity";
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, f).ptr;
-    double d = 0;
-    std::from_chars(text, end, d);
-    return d;
+    return FloatAsDouble(f);
 }
 
 OJson WriteFloats(std::initializer_list<float> values) {

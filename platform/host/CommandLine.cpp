@@ -1,40 +1,27 @@
 #include "platform/host/CommandLine.h"
 
+#include "platform/core/NumberText.h"
 #include "platform/core/Resources.h"
 #include "platform/host/FileIdentity.h"
 #include "platform/input/InputEvent.h"
-
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
-#include <sstream>
 
 namespace fig {
 
 namespace {
 
-template <class T> std::optional<T> ParseNumber(std::string_view text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
-
-std::optional<double> ParseSeconds(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+// The whole text as a T, or nullopt.
+template <class T> std::optional<T> WholeNumber(std::string_view text, NumberSyntax syntax = {}) {
+    const ParsedNumber<T> number = ParseNumber<T>(text, syntax);
+    if (!number) return std::nullopt;
+    return number.value;
 }
 
 // "540x960" with both sides in 1..ScreenSizeLimit.
 bool ParseSize(const std::string& text, int& width, int& height) {
     const size_t x = text.find('x');
     if (x == std::string::npos) return false;
-    const auto w = ParseNumber<int>(std::string_view(text).substr(0, x));
-    const auto h = ParseNumber<int>(std::string_view(text).substr(x + 1));
+    const auto w = WholeNumber<int>(std::string_view(text).substr(0, x));
+    const auto h = WholeNumber<int>(std::string_view(text).substr(x + 1));
     if (!w || !h || *w < 1 || *h < 1 || *w > ScreenSizeLimit || *h > ScreenSizeLimit) return false;
     width = *w;
     height = *h;
@@ -45,7 +32,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 std::optional<ScreenshotRequest> ParseScreenshot(const std::string& text) {
     const size_t colon = text.find(':');
     if (colon == std::string::npos || colon + 1 == text.size()) return std::nullopt;
-    const auto frame = ParseNumber<int64_t>(std::string_view(text).substr(0, colon));
+    const auto frame = WholeNumber<int64_t>(std::string_view(text).substr(0, colon));
     if (!frame || *frame < 1) return std::nullopt;
     return ScreenshotRequest{*frame, text.substr(colon + 1)};
 }
@@ -84,12 +71,6 @@ std::string FindClash(const CommandLine& o) {
                 return Describe(outputs[i]) + " and " + Describe(outputs[j]) + " name the same file";
     }
     return {};
-}
-
-std::string Seconds(double value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
 }
 
 } // namespace
@@ -154,7 +135,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--frames") {
             const std::string* v = value();
             if (!v) return result;
-            auto n = ParseNumber<int64_t>(*v);
+            auto n = WholeNumber<int64_t>(*v);
             if (!n || *n < 0) {
                 fail("a whole number of frames", *v);
                 return result;
@@ -163,9 +144,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--fixed-dt") {
             const std::string* v = value();
             if (!v) return result;
-            auto s = ParseSeconds(*v);
+            auto s = WholeNumber<double>(*v, {.leadingPlus = true});
             if (!s || !(*s >= MinTimeStep && *s <= MaxTimeStep)) {
-                fail("seconds from " + Seconds(MinTimeStep) + " to " + Seconds(MaxTimeStep), *v);
+                fail("seconds from " + FormatNumber(MinTimeStep) + " to " + FormatNumber(MaxTimeStep), *v);
                 return result;
             }
             o.fixedStep = *s;

@@ -1,9 +1,9 @@
 #include "platform/host/FirstFrameReport.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -25,12 +25,12 @@ void Ignored(std::string_view value, std::string_view why) {
 
 // The descriptor the value names, or -1 with a warning.
 int WritableDescriptor(std::string_view value) {
-    int fd = -1;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), fd);
-    if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
+    const ParsedNumber<int> number = ParseNumber<int>(value);
+    if (!number) {
         Ignored(value, "it is not a file descriptor number");
         return -1;
     }
+    const int fd = number.value;
     if (fd < 0) {
         Ignored(value, "a file descriptor cannot be negative");
         return -1;

@@ -1,20 +1,17 @@
 #include "platform/host/HostFacts.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 namespace fig {
 
 float ChooseDpi(const char* setting, std::optional<float> platformDpi, std::string& warning) {
     if (setting && *setting) {
-        float dpi = 0;
-        const char* end = setting + std::strlen(setting);
-        const auto [stop, status] = std::from_chars(setting, end, dpi);
-        if (status == std::errc() && stop == end && std::isfinite(dpi) && dpi > 0) return dpi;
+        const ParsedNumber<float> dpi = ParseNumber<float>(setting);
+        if (dpi && dpi.value > 0) return dpi.value;
         warning = "FIGURINE_DPI '" + std::string(setting) + "' is not a positive number of dots per inch";
     }
     if (platformDpi && std::isfinite(*platformDpi) && *platformDpi > 0) return *platformDpi;

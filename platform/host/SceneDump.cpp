@@ -1,14 +1,13 @@
 #include "platform/host/SceneDump.h"
 
+#include "platform/core/NumberText.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -25,11 +24,7 @@ Json Number(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return 0.0; // no "-0.0"
-    char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text - 1, value);
-    if (ec != std::errc()) return double(value);
-    *end = '\0';
-    return std::strtod(text, nullptr);
+    return FloatAsDouble(value);
 }
 
 Json Array(const Vector3& v) {

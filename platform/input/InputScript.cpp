@@ -1,18 +1,15 @@
 #include "platform/input/InputScript.h"
 
 #include "platform/core/FileRead.h"
+#include "platform/core/NumberText.h"
 
 #include <algorithm>
 #include <bitset>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace fig {
 
@@ -60,11 +57,9 @@ float ReadNumber(const Json& line, const char* name, double min, double max) {
     const Json& value = Field(line, name);
     if (!value.is_number()) Fail(Quoted(name) + " must be a number");
     const double number = value.get<double>();
-    if (!(number >= min && number <= max)) {
-        std::ostringstream range;
-        range << Quoted(name) << " must be between " << min << " and " << max << ", not " << value.dump();
-        Fail(range.str());
-    }
+    if (!(number >= min && number <= max))
+        Fail(Quoted(name) + " must be between " + FormatNumber(min) + " and " + FormatNumber(max) + ", not " +
+             value.dump());
     return float(number);
 }
 
@@ -256,21 +251,11 @@ bool IsComment(std::string_view line) {
 // ---------------------------------------------------------------------------------------------------
 // Writing
 
-// The shortest text that reads back to the same float.
-std::string FloatText(float value) {
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, ec == std::errc() ? end : buffer);
-    if (!text.empty() && float(std::strtod(text.c_str(), nullptr)) == value) return text;
-    std::snprintf(buffer, sizeof buffer, "%.9g", double(value));
-    return buffer;
-}
-
 std::string Pair(const char* name, const std::string& value) {
     return ",\"" + std::string(name) + "\":" + value;
 }
 std::string Pair(const char* name, float value) {
-    return Pair(name, FloatText(value));
+    return Pair(name, FormatNumber(value));
 }
 std::string Pair(const char* name, int value) {
     return Pair(name, std::to_string(value));

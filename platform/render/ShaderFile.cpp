@@ -1,8 +1,9 @@
 #include "platform/render/ShaderFile.h"
 
+#include "platform/core/NumberText.h"
+
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -53,12 +54,9 @@ std::vector<std::string> Words(std::string_view s) {
 }
 
 float ParseFloat(std::string_view s) {
-    float value = 0.0f;
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
-        throw std::invalid_argument("'" + std::string(s) + "' is not a number");
-    return value;
+    const ParsedNumber<float> number = ParseNumber<float>(s, {.leadingPlus = true});
+    if (!number) throw std::invalid_argument("'" + std::string(s) + "' is not a number");
+    return number.value;
 }
 
 // "(1, 0.5, 0, 1)" or "1 0.5 0 1": up to four numbers.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <string_view>
 
+#include "platform/core/NumberText.h"
 #include "platform/render/GlApi.h"
 #include "platform/render/GraphicsContext.h"
 #include "platform/render/ProgramBinaryCache.h"
@@ -128,10 +128,8 @@ bool IsEngineWarning(std::string_view line) {
     while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
     const size_t colon = line.find(':');
     if (colon == std::string_view::npos) return false;
-    long number = 0;
-    const char* begin = line.data() + colon + 1;
-    const auto [end, ec] = std::from_chars(begin, line.data() + line.size(), number);
-    if (ec != std::errc() || end == begin || number < kEngineFirstLine) return false;
+    const ParsedNumber<long> number = ParseNumberPrefix<long>(line.substr(colon + 1));
+    if (!number || number.value < kEngineFirstLine) return false;
     return tagged || line.find(": warning") != std::string_view::npos;
 }
 

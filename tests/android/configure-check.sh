@@ -18,7 +18,8 @@ stub sdl/include/SDL.h freetype/include/ft2build.h \
   bullet/src/LinearMath/btScalar.h bullet/src/LinearMath/btScalar.cpp \
   bullet/src/BulletCollision/btBulletCollisionCommon.h bullet/src/BulletCollision/btCollisionWorld.cpp \
   sqlite/sqlite3.c sqlite/sqlite3.h glm/glm/glm.hpp json/nlohmann/json.hpp \
-  stb/stb_image.h stb/stb_image_write.h tinygltf/tiny_gltf.h simdjson/simdjson.h simdjson/simdjson.cpp
+  stb/stb_image.h stb/stb_image_write.h tinygltf/tiny_gltf.h simdjson/simdjson.h simdjson/simdjson.cpp \
+  fast_float/fast_float/fast_float.h
 echo 'add_library(SDL2 INTERFACE)' >"$work/sdl/CMakeLists.txt"
 echo 'add_library(freetype INTERFACE)' >"$work/freetype/CMakeLists.txt"
 
@@ -26,7 +27,8 @@ cmake -S . -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=tests/android/StubTo
   -DFIGURINE_SDL2_SOURCE_DIR="$work/sdl" -DFIGURINE_FREETYPE_SOURCE_DIR="$work/freetype" \
   -DFIGURINE_BULLET_SOURCE_DIR="$work/bullet" -DFIGURINE_SQLITE_DIR="$work/sqlite" \
   -DFIGURINE_GLM_DIR="$work/glm" -DFIGURINE_NLOHMANN_JSON_DIR="$work/json" -DFIGURINE_STB_DIR="$work/stb" \
-  -DFIGURINE_TINYGLTF_DIR="$work/tinygltf" -DFIGURINE_SIMDJSON_DIR="$work/simdjson" >"$work/configure.log" 2>&1 || {
+  -DFIGURINE_TINYGLTF_DIR="$work/tinygltf" -DFIGURINE_SIMDJSON_DIR="$work/simdjson" \
+  -DFIGURINE_FAST_FLOAT_DIR="$work/fast_float" >"$work/configure.log" 2>&1 || {
   cat "$work/configure.log" >&2
   echo "android configure check: the Android branch does not configure" >&2
   exit 1
