@@ -37,7 +37,9 @@ std::optional<AssetIndex::Entry> ParseEntry(std::string_view line, std::string& 
         return std::nullopt;
     }
     const std::string_view name = line.substr(space + 1);
-    if (!Resources::IsValidName(name) || name == AssetIndex::FileName) {
+    // A control character would not survive the line format (a carriage return is a line end).
+    const bool control = std::any_of(name.begin(), name.end(), [](char c) { return uint8_t(c) < 0x20 || c == 0x7f; });
+    if (control || !Resources::IsValidName(name) || name == AssetIndex::FileName) {
         reason = "'" + std::string(name) + "' is not an asset name";
         return std::nullopt;
     }

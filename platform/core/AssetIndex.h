@@ -6,8 +6,8 @@
 //   2410 scenes/Demo.json
 //   5177387 fonts/wqy-microhei.ttc
 //
-// A size is a decimal byte count; a name is an asset name (Resources::IsValidName) running to the
-// end of the line. The index file itself (FileName) is never listed.
+// A size is a decimal byte count; a name is an asset name (Resources::IsValidName) without control
+// characters, running to the end of the line. The index file itself (FileName) is never listed.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

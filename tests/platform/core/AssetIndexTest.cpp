@@ -35,6 +35,7 @@ TEST(AssetIndexTest, RefusesBadTextNamingTheLine) {
         {"climbs out", "figurine-asset-index 1\n1 a\n1 ../x\n", "line 3: '../x' is not an asset name"},
         {"absolute", "figurine-asset-index 1\n1 /etc/passwd\n", "line 2: '/etc/passwd' is not an asset name"},
         {"lists itself", "figurine-asset-index 1\n1 assets.index\n", "line 2: 'assets.index' is not an asset name"},
+        {"a control character", "figurine-asset-index 1\n1 a\r\r\n", "line 2: 'a\r' is not an asset name"},
         {"twice", "figurine-asset-index 1\n1 b\n1 a\n2 b\n", "'b' is listed twice"},
     };
     for (const Case& c : cases) {
