@@ -6,6 +6,9 @@ find_package(simdjson CONFIG REQUIRED) # scene and template files
 find_package(FastFloat CONFIG REQUIRED) # header-only; floating-point text without the C locale
 find_package(TinyGLTF REQUIRED CONFIG)
 find_package(SQLite3 REQUIRED)
+# Asset archives. Debian's libzip CMake config names its command-line tools, which libzip-dev
+# does not install, so it is found through pkg-config.
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip) # PkgConfig::LIBZIP
 find_package(Bullet REQUIRED) # module mode: Debian's config file has broken relative paths
 find_library(BULLET_COLLISION_LIB BulletCollision REQUIRED)
 find_library(BULLET_LINEARMATH_LIB LinearMath REQUIRED)

@@ -16,6 +16,9 @@
 // to its first presented frame, figurine's over the floor's for both, and the peak resident memory
 // of each (the child's own ru_maxrss, from wait4) with the difference. The iteration time is
 // figurine's spawn to exit.
+//
+// BM_FirstFrameByAssetSource times figurine alone, with warm caches, reading its assets from the
+// folder or from the archive the build packs of them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -55,14 +58,15 @@ std::filesystem::path ProgramCacheFolder() {
     return std::filesystem::temp_directory_path() / ("figurine-bench-programs-" + std::to_string(getpid()));
 }
 
-// The parent's environment with the offscreen drivers, the project's assets, the shader cache off or
-// on, and figurine's program cache in the benchmark's folder; without a first-frame descriptor of
-// the parent's.
-std::vector<std::string> ChildEnvironment(bool shaderCache) {
+// The parent's environment with the offscreen drivers, the project's assets (the folder, or the
+// archive the build packs of them), the shader cache off or on, and figurine's program cache in the
+// benchmark's folder; without a first-frame descriptor of the parent's.
+std::vector<std::string> ChildEnvironment(bool shaderCache, bool archive = false) {
     const std::string programCache = "FIGURINE_PROGRAM_CACHE=" + ProgramCacheFolder().string();
     const char* overrides[] = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                shaderCache ? "MESA_SHADER_CACHE_DISABLE=false" : "MESA_SHADER_CACHE_DISABLE=true",
-                               "FIGURINE_ASSETS=" FIG_BENCH_ASSETS, programCache.c_str()};
+                               archive ? "FIGURINE_ASSETS=" FIG_BENCH_ARCHIVE : "FIGURINE_ASSETS=" FIG_BENCH_ASSETS,
+                               programCache.c_str()};
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry) {
         const std::string variable(*entry);
@@ -183,6 +187,31 @@ BENCHMARK(BM_ColdStartAgainstBareGles)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(25);
+
+// figurine alone to its first frame with warm caches, its assets read from the folder (0) or from
+// the archive (1); the iteration time is spawn to first frame.
+void BM_FirstFrameByAssetSource(benchmark::State& state) {
+    const std::vector<std::string> environment = ChildEnvironment(true, state.range(0) == 1);
+    Run(kFigurine, environment);
+    std::vector<RunResult> runs;
+    for (auto _ : state) {
+        const RunResult run = Run(kFigurine, environment);
+        if (!run.error.empty()) return state.SkipWithError(("figurine: " + run.error).c_str());
+        state.SetIterationTime(run.firstFrameSeconds);
+        runs.push_back(run);
+    }
+    state.counters["first_ms"] = Median(runs, &RunResult::firstFrameSeconds) * 1e3;
+    state.counters["exit_ms"] = Median(runs, &RunResult::seconds) * 1e3;
+    std::error_code ignored;
+    std::filesystem::remove_all(ProgramCacheFolder(), ignored);
+}
+BENCHMARK(BM_FirstFrameByAssetSource)
+    ->ArgName("archive")
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(25);

@@ -2,11 +2,11 @@
 
 #include "platform/audio/WavDecoder.h"
 #include "platform/core/Resources.h"
-#include "platform/core/TextAsset.h"
 
 #include <SDL.h>
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 namespace fig {
@@ -40,7 +40,9 @@ std::shared_ptr<const AudioSamples> ToMixerFormat(const WavPcm& pcm, std::string
     return samples;
 }
 
-std::unique_ptr<Object> LoadResource(const std::filesystem::path& file) { return AudioClip::LoadFile(file); }
+std::unique_ptr<Object> LoadResource(std::span<const uint8_t> wav, std::string_view asset) {
+    return AudioClip::Load(wav, asset);
+}
 
 const bool s_loaderRegistered = [] {
     Resources::RegisterLoader(AudioClip::StaticType(), {".wav"}, &LoadResource);
@@ -63,13 +65,11 @@ std::unique_ptr<AudioClip> AudioClip::Decode(std::span<const uint8_t> wav, std::
     return clip;
 }
 
-std::unique_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file) {
-    const std::string bytes = TextAsset::ReadFile(file);
+std::unique_ptr<AudioClip> AudioClip::Load(std::span<const uint8_t> wav, std::string_view asset) {
     std::string error;
-    std::unique_ptr<AudioClip> clip =
-        Decode(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), error);
-    if (!clip) throw std::runtime_error(file.string() + ": " + error);
-    clip->SetName(file.stem().string());
+    std::unique_ptr<AudioClip> clip = Decode(wav, error);
+    if (!clip) throw std::runtime_error(std::string(asset) + ": " + error);
+    clip->SetName(std::filesystem::path(asset).stem().string());
     return clip;
 }
 

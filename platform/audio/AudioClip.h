@@ -3,10 +3,10 @@
 // mixer's format. Loads by name through Resources ("Click" -> resources/Click.wav); a file that
 // cannot be used is refused with an error naming it, and nothing plays.
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Object.h"
@@ -21,8 +21,9 @@ public:
 
     // The clip of WAV bytes, or null with `error` set to the reason.
     static std::unique_ptr<AudioClip> Decode(std::span<const uint8_t> wav, std::string& error);
-    // The clip of a WAV file; throws std::runtime_error naming the file when it cannot be used.
-    static std::unique_ptr<AudioClip> LoadFile(const std::filesystem::path& file);
+    // The clip of the WAV bytes of `asset`, named after its file name without the extension; throws
+    // std::runtime_error naming the asset when they cannot be used.
+    static std::unique_ptr<AudioClip> Load(std::span<const uint8_t> wav, std::string_view asset);
 
     // Seconds, channels and sample rate as stored in the file.
     float Length() const { return m_frequency > 0 ? float(m_frames) / float(m_frequency) : 0.0f; }

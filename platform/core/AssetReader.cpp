@@ -1,13 +1,41 @@
 #include "platform/core/AssetReader.h"
 
+#include "platform/core/FileRead.h"
+#include "platform/core/FolderAssetSource.h"
+#include "platform/core/Log.h"
 #include "platform/core/Resources.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace fig {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+struct State {
+    std::unique_ptr<AssetSource> source;
+    bool chosen = false; // set by Use(): Reopen leaves it alone
+    uint64_t generation = 1;
+};
+
+State& GetState() {
+    static State state;
+    return state;
+}
+
+// The source in force, opened on first use; a source that cannot be opened says so once.
+AssetSource& Source() {
+    State& state = GetState();
+    if (!state.source) {
+        state.source = std::make_unique<FolderAssetSource>(AssetReader::Folders());
+        ++state.generation;
+        if (!state.source->Error().empty()) Log::Error("Assets cannot be read: {0}", state.source->Error());
+    }
+    return *state.source;
+}
+
+std::string Quoted(std::string_view name) { return "asset '" + std::string(name) + "'"; }
+
+} // namespace
 
 std::vector<fs::path> AssetReader::Folders() {
     std::vector<fs::path> folders{Resources::AssetRoot()};
@@ -18,32 +46,75 @@ std::vector<fs::path> AssetReader::Folders() {
 }
 
 std::optional<std::vector<uint8_t>> AssetReader::ReadFile(const fs::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        error = "cannot read " + file.string();
+    return ReadRegularFileBytes(file, DefaultMaxBytes, error);
+}
+
+std::optional<std::vector<uint8_t>> AssetReader::Read(std::string_view name, std::string& error, size_t maxBytes) {
+    if (!Resources::IsValidName(name)) {
+        error = "'" + std::string(name) + "' is not a valid asset name";
+        return std::nullopt;
+    }
+    AssetSource& source = Source();
+    const AssetIndex* index = source.Index();
+    if (!index) {
+        error = Quoted(name) + " cannot be read: " + source.Error();
+        return std::nullopt;
+    }
+    const AssetIndex::Entry* entry = index->Find(name);
+    if (!entry) {
+        error = Quoted(name) + " is not in the index of " + source.Where();
+        return std::nullopt;
+    }
+    if (entry->size > maxBytes) {
+        error = Quoted(name) + " is " + std::to_string(entry->size) + " bytes, larger than the limit of " +
+                std::to_string(maxBytes);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (!source.Read(*entry, bytes, why)) {
+        error = Quoted(name) + " cannot be read from " + source.Where() + ": " + why;
+        return std::nullopt;
+    }
+    if (bytes.size() != entry->size) {
+        error = Quoted(name) + " has " + std::to_string(bytes.size()) + " bytes where the index of " + source.Where() +
+                " lists " + std::to_string(entry->size) + ": the index is stale, rebuild to refresh it";
         return std::nullopt;
     }
     return bytes;
 }
 
-std::optional<std::vector<uint8_t>> AssetReader::Read(std::string_view name, std::string& error) {
-    if (!Resources::IsValidName(name)) {
-        error = "'" + std::string(name) + "' is not a valid asset name";
-        return std::nullopt;
-    }
-    std::string lookedIn;
-    for (const fs::path& folder : Folders()) {
-        const fs::path file = folder / fs::path(name);
-        std::error_code ec;
-        if (!fs::is_regular_file(file, ec)) {
-            lookedIn += (lookedIn.empty() ? "" : ", ") + folder.string();
-            continue;
-        }
-        return ReadFile(file, error);
-    }
-    error = "asset '" + std::string(name) + "' is in none of " + lookedIn;
-    return std::nullopt;
+bool AssetReader::Exists(std::string_view name) {
+    const AssetIndex* index = Source().Index();
+    return index && index->Find(name);
+}
+
+std::vector<std::string> AssetReader::List(std::string_view folder, std::string_view extension) {
+    const AssetIndex* index = Source().Index();
+    return index ? index->List(folder, extension) : std::vector<std::string>{};
+}
+
+std::string AssetReader::Where() { return Source().Where(); }
+
+void AssetReader::Use(std::unique_ptr<AssetSource> source) {
+    State& state = GetState();
+    state.chosen = bool(source);
+    state.source = std::move(source);
+    ++state.generation;
+    if (state.source && !state.source->Error().empty())
+        Log::Error("Assets cannot be read: {0}", state.source->Error());
+}
+
+void AssetReader::Reopen() {
+    State& state = GetState();
+    if (state.chosen) return;
+    state.source.reset();
+    ++state.generation;
+}
+
+uint64_t AssetReader::Generation() {
+    (void)Source();
+    return GetState().generation;
 }
 
 } // namespace fig

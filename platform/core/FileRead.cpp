@@ -39,10 +39,10 @@ std::string TooLarge(size_t maxBytes) {
     return "is larger than the limit of " + std::to_string(maxBytes) + " bytes";
 }
 
-} // namespace
-
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, size_t maxBytes, std::string& error) {
-    auto fail = [&](const std::string& why) -> std::optional<std::string> {
+// The reading for both kinds of result: text and bytes.
+template <class Bytes>
+std::optional<Bytes> ReadInto(const std::filesystem::path& path, size_t maxBytes, std::string& error) {
+    auto fail = [&](const std::string& why) -> std::optional<Bytes> {
         error = path.string() + ": " + why;
         return std::nullopt;
     };
@@ -54,7 +54,7 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, si
     if (!S_ISREG(info.st_mode)) return fail(KindOf(info.st_mode));
     if (info.st_size < 0 || uint64_t(info.st_size) > maxBytes) return fail(TooLarge(maxBytes));
 
-    std::string text(size_t(info.st_size), '\0');
+    Bytes text(size_t(info.st_size), 0);
     size_t filled = 0;
     for (;;) {
         if (filled == text.size()) {
@@ -70,6 +70,17 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, si
     if (filled > maxBytes) return fail(TooLarge(maxBytes));
     text.resize(filled);
     return text;
+}
+
+} // namespace
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, size_t maxBytes, std::string& error) {
+    return ReadInto<std::string>(path, maxBytes, error);
+}
+
+std::optional<std::vector<uint8_t>> ReadRegularFileBytes(const std::filesystem::path& path, size_t maxBytes,
+                                                         std::string& error) {
+    return ReadInto<std::vector<uint8_t>>(path, maxBytes, error);
 }
 
 } // namespace fig

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-
 namespace fig {
 
 FIG_DEFINE_TYPE(ObjectTemplate, t) {}
@@ -22,9 +21,10 @@ std::unique_ptr<ObjectTemplate> ObjectTemplate::FromText(std::string_view text, 
     return made;
 }
 
-std::unique_ptr<Object> ObjectTemplate::LoadFile(const std::filesystem::path& file) {
+std::unique_ptr<Object> ObjectTemplate::Load(std::span<const uint8_t> bytes, std::string_view asset) {
     std::string error;
-    std::unique_ptr<ObjectTemplate> made = FromText(SceneFile::ReadFile(file), file.string(), error);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::unique_ptr<ObjectTemplate> made = FromText(text, asset, error);
     if (!made) throw std::runtime_error(error);
     return made;
 }

@@ -2,12 +2,16 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <system_error>
 #include <unordered_map>
 
+#include "platform/core/AssetReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/ObjectTemplate.h"
+#include "platform/core/SceneFile.h"
 #include "platform/core/TextAsset.h"
 
 namespace fig {
@@ -23,10 +27,11 @@ struct LoaderEntry {
     const TypeInfo* type;
     std::vector<std::string> extensions;
     Resources::Loader load;
+    size_t maxBytes;
 };
 
-std::unique_ptr<Object> LoadText(const fs::path& file) {
-    return std::make_unique<TextAsset>(TextAsset::ReadFile(file));
+std::unique_ptr<Object> LoadText(std::span<const uint8_t> bytes, std::string_view) {
+    return std::make_unique<TextAsset>(std::string(bytes.begin(), bytes.end()));
 }
 
 struct State {
@@ -39,8 +44,8 @@ struct State {
     bool rootKnown = false;
 
     State() {
-        loaders.push_back({&TextAsset::StaticType(), {".txt", ".json"}, &LoadText});
-        loaders.push_back({&ObjectTemplate::StaticType(), {".json"}, &ObjectTemplate::LoadFile});
+        loaders.push_back({&TextAsset::StaticType(), {".txt", ".json"}, &LoadText, AssetReader::DefaultMaxBytes});
+        loaders.push_back({&ObjectTemplate::StaticType(), {".json"}, &ObjectTemplate::Load, SceneFile::MaxFileSize});
     }
 };
 
@@ -58,16 +63,14 @@ Object* FindCached(State& state, std::string_view name, const TypeInfo& type) {
     return nullptr;
 }
 
-// The first loader of a matching type whose file exists (set in `file`), or null.
-const LoaderEntry* FindFile(const State& state, std::string_view name, const TypeInfo& type, fs::path& file) {
-    const fs::path folder = Resources::AssetRoot() / "resources";
+// The first loader of a matching type whose asset is listed (its name set in `asset`), or null.
+const LoaderEntry* FindAsset(const State& state, std::string_view name, const TypeInfo& type, std::string& asset) {
     for (const LoaderEntry& loader : state.loaders) {
         if (!loader.type->IsA(type)) continue;
         for (const std::string& extension : loader.extensions) {
-            std::error_code ec;
-            fs::path candidate = folder / (std::string(name) + extension);
-            if (fs::is_regular_file(candidate, ec)) {
-                file = std::move(candidate);
+            std::string candidate = "resources/" + std::string(name) + extension;
+            if (AssetReader::Exists(candidate)) {
+                asset = std::move(candidate);
                 return &loader;
             }
         }
@@ -98,8 +101,9 @@ fs::path SearchAssetRoot() {
 // ---------------------------------------------------------------------------------------------------
 // Loading
 
-void Resources::RegisterLoader(const TypeInfo& type, std::vector<std::string> extensions, Loader loader) {
-    GetState().loaders.push_back({&type, std::move(extensions), std::move(loader)});
+void Resources::RegisterLoader(const TypeInfo& type, std::vector<std::string> extensions, Loader loader,
+                               size_t maxBytes) {
+    GetState().loaders.push_back({&type, std::move(extensions), std::move(loader), maxBytes});
 }
 
 Ref<Object> Resources::Load(std::string_view name, const TypeInfo& type) {
@@ -109,10 +113,10 @@ Ref<Object> Resources::Load(std::string_view name, const TypeInfo& type) {
         Log::Warning("Resource name '{0}' is not a valid name", name);
         return {};
     }
-    fs::path file;
-    const LoaderEntry* loader = FindFile(state, name, type, file);
+    std::string asset;
+    const LoaderEntry* loader = FindAsset(state, name, type, asset);
     if (!loader) {
-        Log::Warning("Resource '{0}' of type {1} not found", name, type.Name());
+        Log::Warning("Resource '{0}' of type {1} not found in {2}", name, type.Name(), AssetReader::Where());
         return {};
     }
     const auto key = std::make_pair(std::string(name), loader->type);
@@ -122,7 +126,10 @@ Ref<Object> Resources::Load(std::string_view name, const TypeInfo& type) {
     }
     std::unique_ptr<Object> object;
     try {
-        object = loader->load(file);
+        std::string error;
+        const std::optional<std::vector<uint8_t>> bytes = AssetReader::Read(asset, error, loader->maxBytes);
+        if (!bytes) throw std::runtime_error(error);
+        object = loader->load(*bytes, asset);
     } catch (const std::exception& e) {
         state.loading.erase(key);
         Log::Error("Resource '{0}' of type {1} could not be loaded: {2}", name, type.Name(), e.what());
@@ -186,6 +193,7 @@ void Resources::SetAssetRoot(fs::path root) {
     State& state = GetState();
     state.root = std::move(root);
     state.rootKnown = !state.root.empty();
+    AssetReader::Reopen();
 }
 
 } // namespace fig

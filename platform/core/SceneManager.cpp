@@ -2,11 +2,13 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <system_error>
 
+#include "platform/core/AssetReader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneFile.h"
 
@@ -21,10 +23,22 @@ SceneResult Refused(std::string error) {
     return {false, std::move(error)};
 }
 
-// The file a scene name stands for; a name with a '/' or ending in ".json" is a path already.
-fs::path ScenePath(std::string_view nameOrPath) {
-    if (nameOrPath.find('/') != std::string_view::npos || nameOrPath.ends_with(".json")) return fs::path(nameOrPath);
-    return Resources::AssetRoot() / "scenes" / (std::string(nameOrPath) + ".json");
+// A name with a '/' or ending in ".json" is the path of a file of the user's, not an asset.
+bool IsPath(std::string_view nameOrPath) {
+    return nameOrPath.find('/') != std::string_view::npos || nameOrPath.ends_with(".json");
+}
+
+// The text of the scene asset or file; throws std::runtime_error naming it when it cannot be read.
+std::string ReadScene(std::string_view nameOrPath, std::string& fileName) {
+    if (IsPath(nameOrPath)) {
+        fileName = std::string(nameOrPath);
+        return SceneFile::ReadFile(fs::path(nameOrPath));
+    }
+    fileName = "scenes/" + std::string(nameOrPath) + ".json";
+    std::string error;
+    const std::optional<std::vector<uint8_t>> bytes = AssetReader::Read(fileName, error, SceneFile::MaxFileSize);
+    if (!bytes) throw std::runtime_error(error);
+    return std::string(bytes->begin(), bytes->end());
 }
 
 // Builds the file beside the active scene's content (inactive, so nothing wakes) and clears the old
@@ -48,14 +62,13 @@ SceneResult Replace(const SceneFile& file, std::string_view fileName) {
 } // namespace
 
 SceneResult SceneManager::LoadScene(std::string_view nameOrPath) {
-    const fs::path path = ScenePath(nameOrPath);
-    std::string text;
+    std::string text, fileName;
     try {
-        text = SceneFile::ReadFile(path);
+        text = ReadScene(nameOrPath, fileName);
     } catch (const std::exception& e) {
         return Refused("Scene " + std::string(nameOrPath) + " could not be loaded: " + e.what());
     }
-    return LoadSceneFromText(text, path.string());
+    return LoadSceneFromText(text, fileName);
 }
 
 SceneResult SceneManager::LoadSceneFromText(std::string_view text, std::string_view fileName) {

@@ -1,8 +1,8 @@
 #pragma once
 // SceneManager: loads scene files into the active scene and saves it.
 //
-//   SceneManager::LoadScene("Menu");                    // <asset root>/scenes/Menu.json
-//   SceneManager::LoadScene("tests/data/Broken.json");  // a path: has a '/' or ends in ".json"
+//   SceneManager::LoadScene("Menu");                    // the asset scenes/Menu.json
+//   SceneManager::LoadScene("tests/data/Broken.json");  // a file: has a '/' or ends in ".json"
 //
 // A file is read and checked whole before anything changes; a refused file leaves the scene as it
 // was and the error (naming the file, the object and the field) is logged and returned. A good file

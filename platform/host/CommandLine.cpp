@@ -87,6 +87,8 @@ std::string CommandLine::Usage() {
            "  --headless             render offscreen even when a display exists\n"
            "  --size WxH             window size in pixels, each side 1 to 8192 (default 540x960)\n"
            "  --scene NAME|PATH      open a scene by name (assets/scenes/NAME.json) or from a file\n"
+           "  --assets PATH          read the assets from this folder or zip archive (default:\n"
+           "                         $FIGURINE_ASSETS, else the assets folder found upwards)\n"
            "  --frames N             run N frames, then exit (default: until the window closes; headless:\n"
            "                         until the input script ends, or 1 frame without one)\n"
            "  --fixed-dt SECONDS     advance time by exactly SECONDS (1e-6 to 1) per frame (default: real\n"
@@ -117,10 +119,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
-        } else if (arg == "--scene" || arg == "--input" || arg == "--record" || arg == "--dump") {
+        } else if (arg == "--scene" || arg == "--assets" || arg == "--input" || arg == "--record" || arg == "--dump") {
             const std::string* v = value();
             if (!v) return result;
             std::string& target = arg == "--scene"    ? o.scene
+                                  : arg == "--assets" ? o.assets
                                   : arg == "--input"  ? o.inputScript
                                   : arg == "--record" ? o.recordPath
                                                       : o.dumpPath;

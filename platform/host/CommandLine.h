@@ -24,7 +24,8 @@ struct CommandLine {
 
     bool headless = false;
     bool help = false;
-    std::string scene = DefaultScene; // scene name (assets/scenes/<name>.json) or a path to a scene file
+    std::string scene = DefaultScene; // scene name (the asset scenes/<name>.json) or a path to a scene file
+    std::string assets; // an asset folder or archive; empty: FIGURINE_ASSETS, else the search
     int width = DefaultWidth; // window size in pixels
     int height = DefaultHeight;
     int64_t frames = -1;     // frames to run; -1 runs until the window closes (or the script ends)

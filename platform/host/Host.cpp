@@ -1,11 +1,13 @@
 #include "platform/host/Host.h"
 
 #include "platform/core/Application.h"
+#include "platform/core/AssetReader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/host/AssetLocation.h"
 #include "platform/host/HostFacts.h"
 #include "platform/host/HostWindow.h"
 #include "platform/host/SceneDump.h"
@@ -51,7 +53,15 @@ bool Host::Start() {
     Input::Reset();
     m_firstFrame = FirstFrameReport::FromEnvironment();
     Application::SetPersistentDataPath(PreferencePath());
-    return OpenScript() && OpenWindow() && LoadScene() && OpenRecording();
+    return OpenScript() && OpenAssets() && OpenWindow() && LoadScene() && OpenRecording();
+}
+
+// Assets that cannot be opened stop the run before any window opens.
+bool Host::OpenAssets() {
+    std::string error;
+    if (AssetLocation::Apply(m_options.assets, error)) return true;
+    Fail(error);
+    return false;
 }
 
 // The input script comes first, so that a bad file stops the run before any window opens.
@@ -127,6 +137,7 @@ void Host::Stop() {
     m_heap.Release();
     Engine::Reset();
     Resources::UnloadAll();
+    AssetReader::Use(nullptr); // the next run chooses its assets anew
     Input::Reset();
     m_source = SdlInputSource();
     m_window.reset();

@@ -47,6 +47,7 @@ public:
 private:
     bool Start();
     bool OpenScript();
+    bool OpenAssets();
     bool OpenWindow();
     bool LoadScene();
     bool OpenRecording();

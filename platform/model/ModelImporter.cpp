@@ -1,5 +1,6 @@
 #include "platform/model/ModelImporter.h"
 
+#include "platform/core/AssetReader.h"
 #include "platform/core/Resources.h"
 #include "platform/model/GltfAccessor.h"
 #include "platform/model/GltfClipReader.h"
@@ -45,6 +46,27 @@ bool NoFileRead(std::vector<unsigned char>*, std::string* error, const std::stri
 }
 bool NoFileWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) {
     return false;
+}
+
+// External files of a model read as an asset: the name the model gives, joined to the model's asset
+// folder, is resolved to an asset name; one that climbs out of the assets becomes empty, which no
+// asset has.
+std::string AssetName(const std::string& joined, void*) {
+    const std::string name = fs::path(joined).lexically_normal().generic_string();
+    return Resources::IsValidName(name) ? name : std::string();
+}
+bool AssetExists(const std::string& name, void*) {
+    return AssetReader::Exists(name);
+}
+bool AssetRead(std::vector<unsigned char>* out, std::string* error, const std::string& name, void*) {
+    std::string why;
+    std::optional<std::vector<uint8_t>> bytes = AssetReader::Read(name, why);
+    if (!bytes) {
+        if (error) *error += why + "\n";
+        return false;
+    }
+    *out = std::move(*bytes);
+    return true;
 }
 
 std::string Trimmed(std::string text) {
@@ -338,9 +360,16 @@ std::string_view JsonText(std::span<const uint8_t> bytes, bool binary) {
     return {text + 20, std::min<size_t>(length, bytes.size() - 20)};
 }
 
-// Parses and converts. Without `folder` no file outside the bytes is read.
+// Where a model's external buffers and images come from.
+enum class ExternalFiles {
+    None,   // nothing outside the bytes is read
+    Folder, // files beside the model's file
+    Assets, // assets beside the model's asset, through AssetReader
+};
+
+// Parses and converts; `base` is the folder external files are named relative to.
 std::unique_ptr<ModelAsset> Parse(std::span<const uint8_t> bytes, bool binary, const std::string& fileName,
-                                  const fs::path* folder, std::string& error) {
+                                  ExternalFiles external, const std::string& base, std::string& error) {
     if (bytes.size() > UINT32_MAX) {
         error = fileName + ": too large";
         return nullptr;
@@ -351,8 +380,10 @@ std::unique_ptr<ModelAsset> Parse(std::span<const uint8_t> bytes, bool binary, c
     }
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(&SkipImage, nullptr);
-    if (!folder) loader.SetFsCallbacks({&NoFileExists, &KeepPath, &NoFileRead, &NoFileWrite, nullptr});
-    const std::string base = folder ? folder->string() : std::string();
+    if (external == ExternalFiles::None)
+        loader.SetFsCallbacks({&NoFileExists, &KeepPath, &NoFileRead, &NoFileWrite, nullptr});
+    else if (external == ExternalFiles::Assets)
+        loader.SetFsCallbacks({&AssetExists, &AssetName, &AssetRead, &NoFileWrite, nullptr});
     tinygltf::Model model;
     std::string parseError, warning;
     const unsigned size = unsigned(bytes.size());
@@ -365,6 +396,11 @@ std::unique_ptr<ModelAsset> Parse(std::span<const uint8_t> bytes, bool binary, c
         return nullptr;
     }
     return Convert(model, fileName, error);
+}
+
+// Binary or text by content, whatever the extension says.
+bool IsBinary(std::span<const uint8_t> bytes) {
+    return bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
 }
 
 } // namespace
@@ -382,22 +418,26 @@ std::unique_ptr<ModelAsset> ModelImporter::Load(const fs::path& path, std::strin
         error = fileName + ": cannot be read";
         return nullptr;
     }
-    // Binary or text by content, whatever the extension says.
-    const bool binary = bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
-    const fs::path folder = path.parent_path();
-    return Parse(bytes, binary, fileName, &folder, error);
+    return Parse(bytes, IsBinary(bytes), fileName, ExternalFiles::Folder, path.parent_path().string(), error);
+}
+
+std::unique_ptr<ModelAsset> ModelImporter::LoadAsset(std::span<const uint8_t> bytes, std::string_view asset,
+                                                     std::string& error) {
+    return Parse(bytes, IsBinary(bytes), std::string(asset), ExternalFiles::Assets,
+                 fs::path(asset).parent_path().generic_string(), error);
 }
 
 std::unique_ptr<ModelAsset> ModelImporter::LoadBinary(std::span<const uint8_t> bytes,
                                                       const std::string& fileName, std::string& error) {
-    return Parse(bytes, true, fileName, nullptr, error);
+    return Parse(bytes, true, fileName, ExternalFiles::None, {}, error);
 }
 
 void ModelImporter::RegisterResourceLoader() {
     static const bool registered = [] {
-        Resources::RegisterLoader(ModelAsset::StaticType(), {".glb", ".gltf"}, [](const fs::path& file) {
+        Resources::RegisterLoader(ModelAsset::StaticType(), {".glb", ".gltf"},
+                                  [](std::span<const uint8_t> bytes, std::string_view asset) {
             std::string error;
-            std::unique_ptr<ModelAsset> model = Load(file, error);
+            std::unique_ptr<ModelAsset> model = LoadAsset(bytes, asset, error);
             if (!model) throw std::runtime_error(error);
             return std::unique_ptr<Object>(std::move(model));
         });

@@ -6,8 +6,9 @@
 // shader with the file's base colour.
 //
 // As a resource: after RegisterResourceLoader, Resources::Load<ModelAsset>("models/mannequin") reads
-// <asset root>/resources/models/mannequin.glb (or .gltf); the asset is named "mannequin" and owned
-// by the resource cache.
+// the asset resources/models/mannequin.glb (or .gltf) through AssetReader, with the buffers and
+// images a .gltf names read as assets beside it (never outside the assets); the model is named
+// "mannequin" and owned by the resource cache.
 #include "platform/model/ModelAsset.h"
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace fig {
 
@@ -22,6 +24,10 @@ class ModelImporter {
 public:
     // The model, named after the file's stem; null with `error` set when the file is refused.
     static std::unique_ptr<ModelAsset> Load(const std::filesystem::path& path, std::string& error);
+    // The model in the bytes of `asset` (.glb or .gltf by content), its external files read as
+    // assets relative to the asset's folder; null with `error` naming the asset.
+    static std::unique_ptr<ModelAsset> LoadAsset(std::span<const uint8_t> bytes, std::string_view asset,
+                                                 std::string& error);
     // A .glb held in memory; `fileName` names it in errors and gives the asset's name. Buffers
     // outside the bytes (external files) are refused.
     static std::unique_ptr<ModelAsset> LoadBinary(std::span<const uint8_t> bytes, const std::string& fileName,

@@ -70,8 +70,12 @@ void DrawFullTarget(Texture* source, Material& material, int pass) {
     device.SetFrameUniforms(saved);
 }
 
-std::unique_ptr<Object> LoadTexture(const std::filesystem::path& file) { return Texture2D::LoadFile(file); }
-std::unique_ptr<Object> LoadSprite(const std::filesystem::path& file) { return Sprite::LoadFile(file); }
+std::unique_ptr<Object> LoadTexture(std::span<const uint8_t> png, std::string_view asset) {
+    return Texture2D::Load(png, asset);
+}
+std::unique_ptr<Object> LoadSprite(std::span<const uint8_t> png, std::string_view asset) {
+    return Sprite::Load(png, asset);
+}
 
 } // namespace
 

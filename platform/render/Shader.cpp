@@ -1,21 +1,17 @@
 #include "platform/render/Shader.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/core/AssetReader.h"
 #include "platform/core/Log.h"
-#include "platform/core/Resources.h"
 #include "platform/render/GraphicsContext.h"
 
 namespace fig {
 
 FIG_DEFINE_TYPE(Shader, t) {}
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -33,12 +29,11 @@ PropertyNames& Names() {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// The library: files of assets/shaders indexed by name, and the shaders found so far
+// The library: shader assets under shaders/ indexed by the name they declare, and the shaders found
 
 struct Library {
-    fs::path indexedRoot;
-    bool indexed = false;
-    std::map<std::string, fs::path, std::less<>> files;
+    uint64_t indexedGeneration = 0; // AssetReader::Generation() when the assets were listed
+    std::map<std::string, std::string, std::less<>> assets; // shader name -> asset name
     std::map<std::string, std::unique_ptr<Shader>, std::less<>> shaders;
 };
 
@@ -47,72 +42,49 @@ Library& GetLibrary() {
     return *library;
 }
 
-fs::path ShaderFolder() { return Resources::AssetRoot() / "shaders"; }
-
-// The file's text; nothing with `problem` saying why when it is missing, unreadable or over the size
-// limit (the problem does not name the file: callers put it where it reads best).
-std::optional<std::string> ReadText(const fs::path& file, std::string& problem) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
-        problem = "is not a file";
-        return std::nullopt;
-    }
-    const uintmax_t size = fs::file_size(file, ec);
-    if (!ec && size > ShaderFile::MaxFileSize) {
-        problem = "is " + std::to_string(size) + " bytes, over the " + std::to_string(ShaderFile::MaxFileSize) +
-                  "-byte limit";
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (ec || !in) {
-        problem = "cannot be read";
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// The asset's text; nothing with `problem` saying why (naming the asset) when it is not listed,
+// unreadable or over the size limit.
+std::optional<std::string> ReadText(const std::string& asset, std::string& problem) {
+    std::optional<std::vector<uint8_t>> bytes = AssetReader::Read(asset, problem, ShaderFile::MaxFileSize);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
-// Include names are file names inside assets/shaders/include. An include that exists but cannot be
+// Include names are file names inside shaders/include. An include that is listed but cannot be
 // used is refused with its reason rather than reported as missing.
 std::optional<std::string> ReadInclude(std::string_view name) {
     if (name.empty() || name.find("..") != std::string_view::npos || name.front() == '/' ||
         name.find('\\') != std::string_view::npos)
         return std::nullopt;
-    const fs::path file = ShaderFolder() / "include" / fs::path(name);
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return std::nullopt;
+    const std::string asset = "shaders/include/" + std::string(name);
+    if (!AssetReader::Exists(asset)) return std::nullopt;
     std::string problem;
-    std::optional<std::string> text = ReadText(file, problem);
-    if (!text) throw std::invalid_argument("include file '" + std::string(name) + "' " + problem);
+    std::optional<std::string> text = ReadText(asset, problem);
+    if (!text) throw std::invalid_argument("include file '" + std::string(name) + "': " + problem);
     return text;
 }
 
-void IndexFolder(Library& library) {
-    const fs::path root = ShaderFolder();
-    if (library.indexed && library.indexedRoot == root) return;
-    library.files.clear();
-    library.indexed = true;
-    library.indexedRoot = root;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        if (!it->is_regular_file(ec) || it->path().extension() != ".shader") continue;
+void IndexAssets(Library& library) {
+    if (library.indexedGeneration == AssetReader::Generation()) return;
+    library.assets.clear();
+    library.indexedGeneration = AssetReader::Generation();
+    for (const std::string& asset : AssetReader::List("shaders", ".shader")) {
         std::string problem;
-        const std::optional<std::string> text = ReadText(it->path(), problem);
+        const std::optional<std::string> text = ReadText(asset, problem);
         if (!text) {
-            Log::Error("Shader file {0} {1}; it is ignored", it->path().string(), problem);
+            Log::Error("Shader file {0}; it is ignored", problem);
             continue;
         }
         const std::string name = ShaderFile::ReadName(*text);
         if (name.empty()) {
-            Log::Error("Shader file {0} does not start with an @shader \"Name\" line; it is ignored", it->path().string());
+            Log::Error("Shader file {0} does not start with an @shader \"Name\" line; it is ignored", asset);
             continue;
         }
-        if (const auto found = library.files.find(name); found != library.files.end()) {
-            Log::Error("Shader \"{0}\" is named by both {1} and {2}; the first is used", name, found->second.string(),
-                       it->path().string());
+        if (const auto found = library.assets.find(name); found != library.assets.end()) {
+            Log::Error("Shader \"{0}\" is named by both {1} and {2}; the first is used", name, found->second, asset);
             continue;
         }
-        library.files.emplace(name, it->path());
+        library.assets.emplace(name, asset);
     }
 }
 
@@ -152,15 +124,15 @@ std::unique_ptr<Shader> Shader::Make(std::string name, ShaderDesc desc, std::str
 Ref<Shader> Shader::Find(std::string_view name) {
     Library& library = GetLibrary();
     if (const auto found = library.shaders.find(name); found != library.shaders.end()) return found->second.get();
-    IndexFolder(library);
+    IndexAssets(library);
     std::string error;
     ShaderDesc desc;
-    const auto file = library.files.find(name);
-    if (file == library.files.end()) {
-        error = "Shader \"" + std::string(name) + "\" not found in " + ShaderFolder().string();
+    const auto file = library.assets.find(name);
+    if (file == library.assets.end()) {
+        error = "Shader \"" + std::string(name) + "\" not found in shaders/ of " + AssetReader::Where();
     } else if (const std::optional<std::string> text = ReadText(file->second, error); !text) {
-        error = "Shader \"" + std::string(name) + "\": " + file->second.string() + " " + error;
-    } else if (!ShaderFile::Parse(*text, file->second.string(), &ReadInclude, desc, error)) {
+        error = "Shader \"" + std::string(name) + "\": " + error;
+    } else if (!ShaderFile::Parse(*text, file->second, &ReadInclude, desc, error)) {
         error = "Shader \"" + std::string(name) + "\": " + error;
     }
     if (!error.empty()) Log::Error("{0}; drawing with the error shader", error);
@@ -180,8 +152,6 @@ std::unique_ptr<Shader> Shader::FromSource(std::string_view text, std::string_vi
     std::string name = desc.name;
     return Make(std::move(name), std::move(desc), {});
 }
-
-void Shader::RescanFolder() { GetLibrary().indexed = false; }
 
 Shader::~Shader() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
-// Shader: a shader found by name among the files of assets/shaders/ (the name is on the file's
-// @shader line, see docs/shader-format.md). A missing shader, a file that does not parse and a pass
+// Shader: a shader found by name among the .shader assets under shaders/, as the asset index lists
+// them (the name is on the file's @shader line, see docs/shader-format.md); the list is made again
+// whenever AssetReader's source changes. A missing shader, a file that does not parse and a pass
 // that does not compile each log an error naming the shader, and draw with the magenta error shader
 // instead, so the mistake is visible. Each pass and variant is compiled when first drawn, so
 // programs that are never drawn cost nothing at start-up.
@@ -40,9 +41,6 @@ public:
     // A shader made from source text (generated shaders, tests). A parse error is logged with
     // `fileName` and the shader draws with the error shader.
     static std::unique_ptr<Shader> FromSource(std::string_view text, std::string_view fileName = "<source>");
-    // Forgets the name index so the next Find scans assets/shaders/ again (after the asset root
-    // changed). Shaders already found stay.
-    static void RescanFolder();
 
     static int PropertyToID(std::string_view name);
     static const std::string& PropertyName(int id);

@@ -1,7 +1,9 @@
 #include "platform/render/Sprite.h"
 
+#include "platform/core/AssetReader.h"
+
 #include <algorithm>
-#include <fstream>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -10,6 +12,9 @@ namespace fig {
 FIG_DEFINE_TYPE(Sprite, t) {}
 
 namespace {
+
+// A sprite's shape is a few numbers; anything larger is not one.
+constexpr size_t kMaxMetaBytes = 1u << 20;
 
 std::vector<float> Numbers(const nlohmann::json& json, const char* key, size_t count, const std::string& file) {
     const auto found = json.find(key);
@@ -40,21 +45,23 @@ std::unique_ptr<Sprite> Sprite::Create(Texture2D* texture, const Rect& rect, Vec
     return sprite;
 }
 
-std::unique_ptr<Sprite> Sprite::LoadFile(const std::filesystem::path& file) {
-    std::unique_ptr<Texture2D> texture = Texture2D::LoadFile(file);
+std::unique_ptr<Sprite> Sprite::Load(std::span<const uint8_t> png, std::string_view asset) {
+    std::unique_ptr<Texture2D> texture = Texture2D::Load(png, asset);
     Rect rect(0, 0, float(texture->Width()), float(texture->Height()));
     Vector2 pivot{0.5f, 0.5f};
     Vector4 border;
     float pixelsPerUnit = 100.0f;
-    std::filesystem::path meta = file;
-    meta.replace_extension(".sprite.json");
-    if (std::ifstream in(meta); in) {
-        const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-        if (!json.is_object()) throw std::invalid_argument(meta.string() + ": not a JSON object");
-        if (auto r = Numbers(json, "rect", 4, meta.string()); !r.empty()) rect = Rect(r[0], r[1], r[2], r[3]);
-        if (auto p = Numbers(json, "pivot", 2, meta.string()); !p.empty()) pivot = {p[0], p[1]};
-        if (auto b = Numbers(json, "border", 4, meta.string()); !b.empty()) border = {b[0], b[1], b[2], b[3]};
-        if (auto u = Numbers(json, "pixelsPerUnit", 1, meta.string()); !u.empty()) pixelsPerUnit = u[0];
+    const std::string meta = std::filesystem::path(asset).replace_extension(".sprite.json").generic_string();
+    if (AssetReader::Exists(meta)) {
+        std::string error;
+        const std::optional<std::vector<uint8_t>> bytes = AssetReader::Read(meta, error, kMaxMetaBytes);
+        if (!bytes) throw std::invalid_argument(error);
+        const nlohmann::json json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+        if (!json.is_object()) throw std::invalid_argument(meta + ": not a JSON object");
+        if (auto r = Numbers(json, "rect", 4, meta); !r.empty()) rect = Rect(r[0], r[1], r[2], r[3]);
+        if (auto p = Numbers(json, "pivot", 2, meta); !p.empty()) pivot = {p[0], p[1]};
+        if (auto b = Numbers(json, "border", 4, meta); !b.empty()) border = {b[0], b[1], b[2], b[3]};
+        if (auto u = Numbers(json, "pixelsPerUnit", 1, meta); !u.empty()) pixelsPerUnit = u[0];
     }
     std::unique_ptr<Sprite> sprite = Create(texture.get(), rect, pivot, pixelsPerUnit, border);
     sprite->m_ownedTexture = std::move(texture);

@@ -24,9 +24,11 @@ public:
     // `rect` in texture pixels (clipped to the texture), `pivot` as fractions of the rect.
     static std::unique_ptr<Sprite> Create(Texture2D* texture, const Rect& rect, Vector2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = 100.0f, Vector4 border = Vector4::Zero);
-    // A sprite over the whole of a PNG file (and its .sprite.json); a bad file gives the fallback
-    // texture, as Texture2D::LoadFile does. Throws std::invalid_argument for a bad .sprite.json.
-    static std::unique_ptr<Sprite> LoadFile(const std::filesystem::path& file);
+    // A sprite over the whole of the PNG bytes of `asset`, shaped by the asset beside it with the
+    // extension .sprite.json when the index lists one; bad PNG bytes give the fallback texture, as
+    // Texture2D::Load does. Throws std::invalid_argument naming the asset for a bad or unreadable
+    // .sprite.json.
+    static std::unique_ptr<Sprite> Load(std::span<const uint8_t> png, std::string_view asset);
 
     Ref<Texture2D> GetTexture() const { return m_texture; }
     const Rect& GetRect() const { return m_rect; }

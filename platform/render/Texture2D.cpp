@@ -1,5 +1,7 @@
 #include "platform/render/Texture2D.h"
 
+#include <filesystem>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -117,13 +119,13 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     m_dirty = true;
 }
 
-std::unique_ptr<Texture2D> Texture2D::LoadFile(const std::filesystem::path& file) {
+std::unique_ptr<Texture2D> Texture2D::Load(std::span<const uint8_t> png, std::string_view asset) {
     auto texture = std::make_unique<Texture2D>(4, 4);
-    texture->SetName(file.stem().string());
+    texture->SetName(std::filesystem::path(asset).stem().string());
     Image image;
     std::string error;
-    if (!PngCodec::ReadFile(file, image, error)) {
-        Log::Error("Texture {0}; the fallback texture is used", error);
+    if (!PngCodec::Decode(png, image, error)) {
+        Log::Error("Texture {0}: {1}; the fallback texture is used", asset, error);
         texture->SetPixels32(Fallback()->GetPixels32());
         texture->SetFilterMode(FilterMode::Point);
         return texture;

@@ -1,13 +1,13 @@
 #pragma once
 // Texture2D: an RGBA8 texture with its pixels kept on the CPU. Pixels change with SetPixel(s) and
-// reach the GPU at Apply(). PNG files load through LoadFile (and so through Resources); a file that
+// reach the GPU at Apply(). PNG assets load through Load (and so through Resources); an asset that
 // is not a usable PNG logs an error naming it and gives the magenta-and-black fallback picture, so
 // the mistake is visible on screen.
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/Color.h"
@@ -51,8 +51,9 @@ public:
     // Call Apply() to use the result on the GPU.
     void ReadPixels(const Rect& source, int destX, int destY);
 
-    // The texture of a PNG file; a bad file logs an error naming it and yields the fallback picture.
-    static std::unique_ptr<Texture2D> LoadFile(const std::filesystem::path& file);
+    // The texture of the PNG bytes of `asset`, named after the asset's file name without its
+    // extension; bad bytes log an error naming the asset and yield the fallback picture.
+    static std::unique_ptr<Texture2D> Load(std::span<const uint8_t> png, std::string_view asset);
 
     // Shared 4x4 textures owned by the renderer.
     static Texture2D* White();

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "tests/support/TestAssets.h"
 #include "platform/anim/AnimationTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/BipedIK.h"
@@ -31,9 +32,10 @@ protected:
         fs::create_directories(m_root / "resources" / "Poses");
         std::ofstream(m_root / "resources" / "Poses" / "Wave.clip") << "wave\n";
         Resources::SetAssetRoot(m_root);
+        IndexAssets(m_root);
         static bool registered = false;
         if (!registered) {
-            Resources::RegisterLoader(AnimationClip::StaticType(), {".clip"}, [](const fs::path&) {
+            Resources::RegisterLoader(AnimationClip::StaticType(), {".clip"}, [](std::span<const uint8_t>, std::string_view) {
                 auto clip = std::make_unique<AnimationClip>();
                 clip->AddRotationKey("Arm", 0.0f, Quaternion::Euler(90, 0, 0));
                 return std::unique_ptr<Object>(std::move(clip));

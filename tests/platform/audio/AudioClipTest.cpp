@@ -1,4 +1,5 @@
 // Clips: decoded and converted to the mixer's float stereo; loaded by name; bad files refused.
+#include "tests/support/TestAssets.h"
 #include "platform/audio/AudioClip.h"
 
 #include "platform/core/Resources.h"
@@ -94,6 +95,7 @@ protected:
     void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
         std::ofstream(m_root / "resources" / name, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        test::IndexAssets(m_root);
     }
 
     fs::path m_root;
@@ -117,7 +119,7 @@ TEST_F(AudioClipResources, BadFilesLogAnErrorNamingThem) {
         SCOPED_TRACE(name);
         m_log.clear();
         EXPECT_FALSE(Resources::Load<AudioClip>(name));
-        EXPECT_TRUE(Logged(LogType::Error, (m_root / "resources" / (std::string(name) + ".wav")).string()));
+        EXPECT_TRUE(Logged(LogType::Error, "resources/" + std::string(name) + ".wav: "));
     }
 }
 

@@ -90,8 +90,8 @@ TEST_F(ResourcesTest, MissingAndUnsafeNamesGiveNullWithAWarning) {
 TEST_F(ResourcesTest, RegisteredLoadersServeTheirTypeAndBrokenFilesLogAnError) {
     static bool registered = false;
     if (!registered) {
-        Resources::RegisterLoader(FakeTexture::StaticType(), {".png", ".txt"}, [](const fs::path& file) {
-            const std::string bytes = TextAsset::ReadFile(file);
+        Resources::RegisterLoader(FakeTexture::StaticType(), {".png", ".txt"},
+                                  [](std::span<const uint8_t> bytes, std::string_view) {
             if (bytes.empty()) throw std::runtime_error("empty picture");
             auto texture = std::make_unique<FakeTexture>();
             texture->bytes = bytes.size();

@@ -444,8 +444,10 @@ TEST_F(SceneFileTest, LoadsByPathAndReportsAMissingFile) {
     SceneObject::Create("Stays");
     const SceneResult missing = SceneManager::LoadScene("NoSuchScene");
     EXPECT_FALSE(missing.ok);
-    EXPECT_NE(missing.error.find("Scene NoSuchScene could not be loaded: cannot open "), std::string::npos) << missing.error;
-    EXPECT_NE(missing.error.find("NoSuchScene.json"), std::string::npos);
+    EXPECT_NE(missing.error.find("Scene NoSuchScene could not be loaded: asset 'scenes/NoSuchScene.json' is not in "
+                                 "the index of the asset folders "),
+              std::string::npos)
+        << missing.error;
     EXPECT_NE(Find("Stays"), nullptr);
 }
 

@@ -1,5 +1,6 @@
 // Import of the committed mannequin (assets/models/mannequin.glb): its bones, skin, parts, poses and
 // facing in engine axes, and loading it by name through Resources.
+#include "tests/support/TestAssets.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -184,6 +185,7 @@ TEST_F(MannequinImportTest, LoadsByNameThroughResources) {
     fs::copy_file(kMannequin, root / "resources/models/mannequin.glb", fs::copy_options::overwrite_existing);
     const fs::path previous = Resources::AssetRoot();
     Resources::SetAssetRoot(root);
+    test::IndexAssets(root);
     ModelImporter::RegisterResourceLoader();
     const Ref<ModelAsset> model = Resources::Load<ModelAsset>("models/mannequin");
     Resources::SetAssetRoot(previous);

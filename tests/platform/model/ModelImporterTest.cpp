@@ -4,12 +4,16 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "tests/platform/model/TestGlb.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestAssets.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -188,6 +192,44 @@ TEST_F(ModelImporterTest, ReadsTextFilesWithTheirBufferBesideThem) {
     EXPECT_EQ(ModelImporter::Load(folder / "tiny.gltf", error), nullptr);
     EXPECT_EQ(error.rfind("tiny.gltf: ", 0), 0u) << error;
     std::filesystem::remove_all(folder);
+}
+
+// As an asset, a .gltf's buffer is read through the asset reader relative to the model's asset
+// folder; a buffer named outside the assets is not read, even when such a file exists.
+TEST_F(ModelImporterTest, AssetModelsReadTheirBuffersAsAssetsAndNeverOutside) {
+    const TestGlb glb = TestGlb::Valid();
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("model_assets_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "resources" / "models");
+    auto write = [&](const std::filesystem::path& file, const std::string& uri) {
+        nlohmann::json document = glb.json;
+        document["buffers"] = {{{"byteLength", glb.bin.size()}, {"uri", uri}}};
+        std::ofstream(file) << document.dump();
+    };
+    write(root / "resources" / "models" / "tiny.gltf", "../bins/tiny.bin");
+    const std::string outside = "outside_" + std::to_string(::getpid()) + ".bin"; // beside the asset root
+    write(root / "resources" / "models" / "escapes.gltf", "../../../" + outside);
+    for (const auto& bin : {root / "resources" / "bins" / "tiny.bin", root.parent_path() / outside}) {
+        std::filesystem::create_directories(bin.parent_path());
+        std::ofstream(bin, std::ios::binary)
+            .write(reinterpret_cast<const char*>(glb.bin.data()), std::streamsize(glb.bin.size()));
+    }
+    Resources::SetAssetRoot(root);
+    IndexAssets(root);
+    ModelImporter::RegisterResourceLoader();
+    LogCapture log;
+    const bool loaded = bool(Resources::Load<ModelAsset>("models/tiny"));
+    const bool escaped = bool(Resources::Load<ModelAsset>("models/escapes"));
+    Resources::UnloadAll();
+    Resources::SetAssetRoot({});
+    std::filesystem::remove_all(root);
+    std::filesystem::remove(root.parent_path() / outside);
+    EXPECT_TRUE(loaded);
+    EXPECT_FALSE(escaped);
+    const std::vector<std::string> errors = log.Of(LogType::Error);
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+        return e.find("resources/models/escapes.gltf: File not found : ../../../" + outside) != std::string::npos;
+    }));
 }
 
 struct BrokenCase {

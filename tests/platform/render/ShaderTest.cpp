@@ -1,5 +1,6 @@
 // Shader files: what the parser accepts and refuses (with file and line), property-bound render
 // state, and the magenta fallback for missing, unparsable and uncompilable shaders.
+#include "tests/support/TestAssets.h"
 #include "tests/platform/render/RenderFixture.h"
 
 #include <cstdio>
@@ -162,7 +163,6 @@ public:
     ShaderAssets() {
         std::filesystem::create_directories(m_root / "shaders" / "include");
         Resources::SetAssetRoot(m_root);
-        Shader::RescanFolder(); // an earlier test may have indexed a folder of the same name
     }
     ~ShaderAssets() {
         Resources::SetAssetRoot({});
@@ -171,6 +171,7 @@ public:
     // Writes `file` (relative to the shader folder).
     void Write(const std::filesystem::path& file, std::string_view text) const {
         std::ofstream(m_root / "shaders" / file) << text;
+        test::IndexAssets(m_root);
     }
 
 private:
@@ -309,10 +310,11 @@ TEST_F(ShaderRenderTest, FilesOverTheSizeLimitSaySo) {
     }
     EXPECT_FALSE(bigSupported);
     EXPECT_FALSE(usesBigSupported);
-    const std::string limit = "over the " + std::to_string(ShaderFile::MaxFileSize) + "-byte limit";
-    EXPECT_TRUE(Logged(LogType::Error,
-                       "Big.shader is " + std::to_string(bigHead.size() + padding.size()) + " bytes, " + limit));
-    EXPECT_TRUE(Logged(LogType::Error, "UsesBig.shader:4: include file 'big.glsl' is " +
+    const std::string limit = "larger than the limit of " + std::to_string(ShaderFile::MaxFileSize);
+    EXPECT_TRUE(Logged(LogType::Error, "asset 'shaders/Big.shader' is " +
+                                           std::to_string(bigHead.size() + padding.size()) + " bytes, " + limit));
+    EXPECT_TRUE(Logged(LogType::Error, "shaders/UsesBig.shader:4: include file 'big.glsl': asset "
+                                       "'shaders/include/big.glsl' is " +
                                            std::to_string(padding.size() + 1) + " bytes, " + limit));
 }
 

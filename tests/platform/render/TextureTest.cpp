@@ -1,5 +1,6 @@
 // Textures and targets: PNG in and out (bad files give the visible fallback), code-made pixels,
 // render textures with MSAA resolve, read-back into textures and CPU pixels, and screenshots.
+#include "tests/support/TestAssets.h"
 #include "tests/platform/render/RenderFixture.h"
 
 #include <filesystem>
@@ -163,6 +164,7 @@ TEST_F(TextureTest, BadPngLoadsAsTheFallbackAndNamesTheFile) {
     WriteBytes(folder.path / "resources" / "damaged.png", PngWithData(2, 2, kDamagedData[0].zlib));
     WriteBytes(folder.path / "resources" / "huge.png", PngWithData(9000, 2, {}));
     Resources::SetAssetRoot(folder.path);
+    test::IndexAssets(folder.path);
     for (const char* name : {"damaged", "huge"}) {
         Ref<Texture2D> texture = Resources::Load<Texture2D>(name);
         ASSERT_TRUE(texture) << name;
