@@ -133,6 +133,7 @@ void GpuDevice::SetWindowTarget(int width, int height) {
 
 void GpuDevice::SetViewport(const Rect& pixels) {
     m_viewport = pixels;
+    ++m_frameVersion; // fig_Viewport follows it
     Gl().Viewport(GLint(pixels.x), GLint(pixels.y), GLsizei(std::max(0.0f, pixels.width)),
                   GLsizei(std::max(0.0f, pixels.height)));
 }
@@ -203,6 +204,7 @@ void GpuDevice::UploadFrame(ShaderProgram& p) {
     vector(BuiltinUniform::LightDirection, m_frame.lightDirection);
     vector(BuiltinUniform::LightColor, m_frame.lightColor);
     vector(BuiltinUniform::AmbientColor, m_frame.ambientColor);
+    vector(BuiltinUniform::Viewport, {m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height});
 }
 
 void GpuDevice::UploadObject(ShaderProgram& p, const DrawCall& call) {

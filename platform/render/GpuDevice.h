@@ -26,7 +26,7 @@ struct FrameUniforms {
     Matrix4x4 view = Matrix4x4::Identity;
     Matrix4x4 projection = Matrix4x4::Identity;
     Vector3 cameraPosition;
-    Vector4 screenParams;     // target width, height, 1 + 1 / width, 1 + 1 / height
+    Vector4 screenParams;     // camera pixel width, height, 1 + 1 / width, 1 + 1 / height
     Vector4 projectionParams; // 1, near, far, 1 / far
     Vector4 time;             // t / 20, t, 2t, 3t
     Vector4 lightDirection;   // towards the light, w = 0 (all zero without a light)

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kBuiltinNames[] = {
     "fig_ObjectToWorldUniform", "fig_WorldToObjectUniform", "fig_MatrixV", "fig_MatrixP", "fig_MatrixVP",
     "fig_WorldSpaceCameraPos", "fig_ScreenParams", "fig_ProjectionParams", "fig_Time", "fig_LightDirection",
-    "fig_LightColor", "fig_AmbientColor",
+    "fig_LightColor", "fig_AmbientColor", "fig_Viewport",
 };
 static_assert(std::size(kBuiltinNames) == size_t(BuiltinUniform::Count));
 
@@ -40,6 +40,7 @@ uniform vec4 fig_Time;
 uniform vec4 fig_LightDirection;
 uniform vec4 fig_LightColor;
 uniform vec4 fig_AmbientColor;
+uniform vec4 fig_Viewport;
 )";
 
 constexpr std::string_view kVertex = R"(#define FIG_VARYING out

@@ -23,7 +23,7 @@ constexpr int VertexAttributeCount = 8;
 
 enum class BuiltinUniform : uint8_t {
     ObjectToWorld, WorldToObject, MatrixV, MatrixP, MatrixVP, CameraPosition, ScreenParams, ProjectionParams,
-    Time, LightDirection, LightColor, AmbientColor, Count,
+    Time, LightDirection, LightColor, AmbientColor, Viewport, Count,
 };
 
 // Bones a skinned draw may use (the size of the FigBones uniform block).

@@ -13,7 +13,7 @@ FIG_VARYING float v_lineHalfWidth; // half the line's width in pixels
 vec4 FigWidenLine(vec4 here, vec4 there) {
     float halfWidth = 0.5 * _LineWidth * _Scale;
     float reach = halfWidth + 1.0;
-    vec2 pixels = 0.5 * fig_ScreenParams.xy;
+    vec2 pixels = 0.5 * fig_Viewport.zw; // clip space spans the viewport, not the whole target
     vec2 a = here.xy / max(here.w, 1e-5) * pixels;
     vec2 b = there.xy / max(there.w, 1e-5) * pixels;
     vec2 d = b - a;

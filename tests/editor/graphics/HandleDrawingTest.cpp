@@ -142,6 +142,33 @@ TEST_F(PositionHandleTest, HandleScaleGrowsTheHandle) {
     EXPECT_TRUE(Near(Right(140), kBlack));
 }
 
+// Lines are as wide in pixels in a camera that covers part of the screen as in a full-screen one:
+// the coverage summed across the Y axis line (a row) and the X axis line (a column) is the line's
+// width, about 2 pixels.
+TEST_F(PositionHandleTest, LinesKeepTheirPixelWidthInACameraRectOfPartOfTheScreen) {
+    const auto across = [&](int x0, int y0, int dx, int dy, uint8_t Color32::*channel, uint8_t full) {
+        float sum = 0;
+        for (int i = -6; i <= 6; ++i) sum += float(Pixel(x0 + i * dx, y0 + i * dy).*channel) / float(full);
+        return sum;
+    };
+    struct Case {
+        const char* name;
+        Rect rect;
+    };
+    const Case cases[] = {{"whole screen", Rect(0, 0, 1, 1)},
+                          {"right half", Rect(0.5f, 0, 0.5f, 1)},
+                          {"lower half", Rect(0, 0, 1, 0.5f)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera->SetRect(c.rect);
+        Draw();
+        const Rect pixels = camera->PixelRect();
+        const int cx = int(pixels.x + pixels.width / 2), cy = int(pixels.y + pixels.height / 2);
+        EXPECT_NEAR(across(cx, cy + kOnLine, 1, 0, &Color32::g, colors.YColor.g), 2.0f, 0.5f);
+        EXPECT_NEAR(across(cx + kOnLine, cy, 0, 1, &Color32::r, colors.XColor.r), 2.0f, 0.5f);
+    }
+}
+
 class RotationHandleTest : public HandleRenderTest {
 protected:
     void Draw(bool billboard = false) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/core/Resources.h"
+#include "platform/render/CommandBuffer.h"
 #include "platform/render/ShaderFile.h"
 #include "platform/render/ShaderProgram.h"
 
@@ -376,6 +377,33 @@ TEST_F(ShaderRenderTest, MaterialsReadShaderDefaultsAndPropertyBoundState) {
     EXPECT_EQ(copy.GetFloat("_ZWrite"), 0.0f);
     EXPECT_EQ(copy.RenderQueue(), 2000);
     EXPECT_EQ(Shader::PropertyToID("_ZTest"), Shader::PropertyToID(std::string("_Z") + "Test"));
+}
+
+// fig_Viewport is the viewport a draw lands in: the camera's pixel rect, or the rect a command buffer
+// set, so shaders that work in pixels get them right in a camera that covers part of the screen.
+TEST_F(ShaderRenderTest, ViewportUniformFollowsTheCameraRectAndCommandBufferViewports) {
+    std::unique_ptr<Shader> shows = Shader::FromSource(R"(@shader "Test/ShowViewport"
+@pass
+@vertex
+void main() { gl_Position = FigObjectToClipPos(fig_Position); }
+@fragment
+out vec4 c;
+void main() { c = fig_Viewport / 255.0; }
+)");
+    Material material(shows.get());
+    auto quad = MakeQuad(4.0f); // covers any viewport of the orthographic camera
+    Camera* camera = MakeCamera();
+    camera->SetRect(Rect(0.5f, 0.0f, 0.5f, 1.0f));
+    CommandBuffer cmd("Viewport");
+    cmd.DrawMesh(quad.get(), Matrix4x4::Identity, &material, 0, 0);
+    cmd.SetViewport(Rect(4, 8, 16, 24));
+    cmd.DrawMesh(quad.get(), Matrix4x4::Identity, &material, 0, 0);
+    camera->AddCommandBuffer(CameraEvent::AfterForwardAlpha, &cmd);
+    RenderFrame();
+    camera->RemoveCommandBuffer(CameraEvent::AfterForwardAlpha, &cmd);
+    EXPECT_TRUE(Near(ScreenPixel(48, 40), Color32(32, 0, 32, 64)));
+    EXPECT_TRUE(Near(ScreenPixel(10, 20), Color32(4, 8, 16, 24)));
+    EXPECT_EQ(LogCountOf(LogType::Error), 0u);
 }
 
 } // namespace
