@@ -19,6 +19,18 @@ namespace fig {
 namespace {
 // Depth range of an overlay canvas around the screen plane.
 constexpr float kOverlayDepth = 10000.0f;
+
+// Geometry whose every vertex is fully transparent, drawn with the default material, shows nothing;
+// covering a whole window (a window's raycast background) it would still cost a full-screen blend
+// every frame. It stays a raycast target. A graphic with its own material may use the colour
+// otherwise, so it is drawn.
+bool IsInvisible(const Graphic& graphic, const VertexHelper& vh) {
+    if (graphic.GetMaterial() != Graphic::DefaultMaterial()) return false;
+    for (const Color& c : vh.Colors())
+        if (c.a > 0.0f) return false;
+    return true;
+}
+
 } // namespace
 
 CanvasBatch::CanvasBatch()
@@ -42,7 +54,7 @@ void CanvasBatch::Rebuild(const Canvas& canvas) {
         if (!graphic || entry.alpha <= 0.0f) continue;
         m_scratch->Clear();
         graphic->PopulateMesh(*m_scratch);
-        if (m_scratch->VertexCount() == 0) continue;
+        if (m_scratch->VertexCount() == 0 || IsInvisible(*graphic, *m_scratch)) continue;
         const Matrix4x4 toBatch = toCanvas * graphic->GetTransform()->LocalToWorldMatrix();
         Append(*m_scratch, toBatch, entry.alpha, graphic->GetMaterial(), graphic->MainTexture());
     }

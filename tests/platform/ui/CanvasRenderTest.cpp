@@ -7,8 +7,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/GraphicsContext.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/CanvasBatch.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/UIRendering.h"
@@ -93,6 +95,22 @@ TEST_F(CanvasRenderTest, CanvasGroupAlphaBlendsOverTheCamera) {
     MakeImage("Half", canvas->GetTransform(), {0, 0, 64, 64})->SetColor(Color::Red);
     Engine::RunFrame();
     EXPECT_TRUE(Near(Pixel(32, 32), Color32(128, 0, 127, 255), 4));
+}
+
+TEST_F(CanvasRenderTest, FullyTransparentImageIsLeftOutOfTheBatchButStillHit) {
+    Canvas* canvas = MakeCanvas();
+    Image* clear = MakeImage("Clear", canvas->GetTransform(), {0, 0, 64, 64});
+    clear->SetColor(Color(1, 0, 0, 0));
+    MakeImage("Red", canvas->GetTransform(), {0, 0, 16, 16})->SetColor(Color::Red);
+    Engine::RunFrame();
+    EXPECT_EQ(canvas->Batch().GetMesh().VertexCount(), 4); // only the red quad
+    EXPECT_TRUE(Near(Pixel(8, 8), kRed));
+    EXPECT_TRUE(Near(Pixel(40, 40), kBlue));
+    EXPECT_TRUE(clear->RaycastTarget());
+
+    clear->SetColor(Color(1, 0, 0, 1));
+    Engine::RunFrame();
+    EXPECT_TRUE(Near(Pixel(40, 40), kRed));
 }
 
 TEST_F(CanvasRenderTest, HigherSortingOrderDrawsOnTop) {
