@@ -59,20 +59,19 @@ void Measure(benchmark::State& state, Core& core, const std::array<Ray, kSteps>&
     state.counters["hit_rate"] = double(hits) / double(state.iterations());
 }
 
-void BM_HitTestPositionHandle(benchmark::State& state) {
-    PositionHandleHitTest core;
+// The pointer on the X arrow of a handle with arrows (position or scale).
+template <typename Core>
+void MeasureOnXArrow(benchmark::State& state) {
+    Core core;
     static_cast<HandleHitInput&>(core) = Scene();
     const Vector3 x = core.rotation * Vector3::Right * core.screenScale;
     Measure(state, core, RaysAlong(core, x * 0.6f, x));
 }
+
+void BM_HitTestPositionHandle(benchmark::State& state) { MeasureOnXArrow<PositionHandleHitTest>(state); }
 BENCHMARK(BM_HitTestPositionHandle)->Unit(benchmark::kNanosecond);
 
-void BM_HitTestScaleHandle(benchmark::State& state) {
-    ScaleHandleHitTest core;
-    static_cast<HandleHitInput&>(core) = Scene();
-    const Vector3 x = core.rotation * Vector3::Right * core.screenScale;
-    Measure(state, core, RaysAlong(core, x * 0.6f, x));
-}
+void BM_HitTestScaleHandle(benchmark::State& state) { MeasureOnXArrow<ScaleHandleHitTest>(state); }
 BENCHMARK(BM_HitTestScaleHandle)->Unit(benchmark::kNanosecond);
 
 void BM_HitTestRotationHandle(benchmark::State& state) {
