@@ -24,6 +24,9 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Matrix4x4.h"
+#include "platform/math/Plane.h"
+#include "platform/math/Ray.h"
+#include "platform/math/Vector2.h"
 
 namespace fig {
 class Camera;
@@ -111,6 +114,44 @@ public:
     static std::unique_ptr<Mesh> CreateGridMesh(const Color& color, float spacing, int linesCount);
     // "Quad": the unit square round the origin with UVs, for the gizmo's output.
     static std::unique_ptr<Mesh> CreateRawImageMesh();
+
+    // ---- Hit tests and drag planes (RuntimeHandlesHitTests.cpp) -------------------------------------
+    // Adapters over the cores of HandleHitTests.h and HandleDragPlane.h, with this component's
+    // settings; the margin is SelectionMargin() * SelectionMarginPixels() pixels. Input the cores
+    // refuse (a non-finite ray or pose) gives None with an infinite distance.
+
+    RuntimeHandleAxis HitTestPositionHandle(const Camera& camera, const Ray& ray, const UlmDrawingSettings& settings,
+                                            float& distance) const;
+    RuntimeHandleAxis HitTestRotationHandle(const Camera& camera, const Ray& ray, const UlmDrawingSettings& settings,
+                                            float& distance) const;
+    RuntimeHandleAxis HitTestScaleHandle(const Camera& camera, const Ray& ray, const UlmDrawingSettings& settings,
+                                         float& distance) const;
+    // One straight axis: `axis` as a direction of `matrix`, from the matrix's translation.
+    bool HitAxis(const Camera& camera, const Ray& ray, const Vector3& axis, const Matrix4x4& matrix,
+                 float& distanceToAxis) const;
+    // The three rotation rings, turned by the settings' rotation times startingRotationInv.
+    RuntimeHandleAxis HitAxis(const Camera& camera, const Ray& ray, const UlmDrawingSettings& settings,
+                              const Quaternion& startingRotationInv, float& distance) const;
+    // One ring: the unit circle in the local XY plane of `transform`, placed by objToWorld (a
+    // uniformly scaled, unrotated frame).
+    bool HitAxis(const Camera& camera, const Ray& ray, const Matrix4x4& transform, const Matrix4x4& objToWorld,
+                 float& minDistance) const;
+    bool HitQuad(const Camera& camera, const Ray& ray, const Vector3& position, const Vector3& axis,
+                 const Matrix4x4& matrix, float size, float& distance) const;
+    bool HitScreenAxis(const Vector2& screenPosition, const Vector2& screenVectorBegin, const Vector2& screenVector,
+                       float screenVectorMag, float& distanceToAxis) const;
+    virtual bool HitCenter(const Camera& camera, const Ray& ray, const Vector3& position, float& distance) const;
+    static bool Intersect(const Ray& r, const Vector3& sphereCenter, float sphereRadius, float& hit1Distance,
+                          float& hit2Distance);
+    // A plane through the settings' position facing the camera; the zero plane when the camera sits
+    // on the handle and the axis points along the view.
+    static Plane GetDragPlane(const Camera& camera, const Vector3& axis, const UlmDrawingSettings& settings);
+    static bool GetPointOnDragPlane(const Plane& dragPlane, const Ray& ray, Vector3& point);
+    static bool GetScreenPosition(const Camera& camera, const Ray& ray, const Vector3& position,
+                                  Vector2& screenPosition);
+    static Vector2 PerpendicularClockwise(const Vector2& vector2);
+    // The selection margin in pixels.
+    float SelectionMarginInPixels() const { return SelectionMargin() * SelectionMarginPixels(); }
 
     void Awake() override;
     void Update() override;
