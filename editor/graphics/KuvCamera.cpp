@@ -69,6 +69,16 @@ void KuvCamera::OnDisable() {
     Detach();
 }
 
+void KuvCamera::OnPreRender() {
+    // A caller's buffer is only appended to, never cleared: recording it again would draw twice.
+    const fig::Camera* camera = m_camera.Get();
+    if (camera && !m_commandBufferOverride && ViewChangedSinceRecorded(*camera)) RefreshCommandBuffer();
+}
+
+bool KuvCamera::ViewChangedSinceRecorded(const fig::Camera& camera) const {
+    return camera.PixelRect() != m_recordedPixelRect || camera.ProjectionMatrix() != m_recordedProjection;
+}
+
 void KuvCamera::OnDestroy() {
     SetMeshesCache(nullptr);
     SetRenderersCache(nullptr);
@@ -132,7 +142,10 @@ void KuvCamera::SetCommandBufferOverride(fig::CommandBuffer* buffer) {
 }
 
 void KuvCamera::RefreshCommandBuffer() {
-    if (!m_camera) return;
+    const fig::Camera* camera = m_camera.Get();
+    if (!camera) return;
+    m_recordedPixelRect = camera->PixelRect();
+    m_recordedProjection = camera->ProjectionMatrix();
     fig::CommandBuffer* buffer = m_commandBufferOverride.Get();
     if (!buffer) {
         buffer = m_commandBuffer.get();

@@ -8,6 +8,9 @@
 //   configured (on an inactive object): Event, caches (CreateMeshesCache / SetMeshesCache, ...);
 //   Awake: takes the camera, makes the own buffer, records once, raises the static Created;
 //   OnEnable / OnDisable: attach the own buffer to the camera at Event / detach it;
+//   OnPreRender: records the own buffer again when the camera's pixel rect or projection changed
+//   since it was last recorded (a screen resize, a viewport rect set later), since what subscribers
+//   draw is sized from them;
 //   OnDestroy: unsubscribes from both caches, destroys the caches it created, frees its buffer and
 //   raises the static Destroyed.
 // A cache set from outside is never destroyed by the camera.
@@ -55,6 +58,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnPreRender() override;
     void OnDestroy() override;
 
     // A cache and whether this camera made it (and so destroys it).
@@ -71,6 +75,7 @@ private:
     void RecordMeshes(fig::CommandBuffer& buffer) const;
     void RecordRenderers(fig::CommandBuffer& buffer) const;
     void OnCacheRefreshed() { RefreshCommandBuffer(); }
+    bool ViewChangedSinceRecorded(const fig::Camera& camera) const;
 
     fig::Event<IKuvCamera*> m_commandBufferRefresh;
     Ref<fig::Camera> m_camera;
@@ -80,6 +85,9 @@ private:
     CameraEvent m_cameraEvent = CameraEvent::BeforeImageEffects;
     CacheLink<IRenderersCache> m_renderersCache;
     CacheLink<IMeshesCache> m_meshesCache;
+    // The camera's view when the buffer was last recorded.
+    Rect m_recordedPixelRect;
+    Matrix4x4 m_recordedProjection;
 };
 
 } // namespace fig::editor
