@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_set>
 
 #include "editor/core/IKuv.h"
 #include "editor/core/IKuvCamera.h"
@@ -52,25 +53,27 @@ bool IsSaved(const Transform& t) {
 TransformList Clean(const TransformList& value) {
     TransformList cleaned;
     cleaned.reserve(value.size());
-    for (const Ref<Transform>& t : value) {
-        if (!t || !IsSaved(*t)) continue;
-        if (std::find(cleaned.begin(), cleaned.end(), t) == cleaned.end()) cleaned.push_back(t);
-    }
+    std::unordered_set<const Transform*> seen;
+    seen.reserve(value.size());
+    for (const Ref<Transform>& t : value)
+        if (t && IsSaved(*t) && seen.insert(t.Get()).second) cleaned.push_back(t);
     return cleaned;
-}
-
-bool HasTargetedAncestor(const Transform& t, const TransformList& targets) {
-    for (Transform* p = t.Parent(); p; p = p->Parent())
-        if (std::find(targets.begin(), targets.end(), Ref<Transform>(p)) != targets.end()) return true;
-    return false;
 }
 
 // The entries none of whose ancestors is an entry, in order.
 TransformList Topmost(const TransformList& cleaned) {
+    std::unordered_set<const Transform*> members;
+    members.reserve(cleaned.size());
+    for (const Ref<Transform>& t : cleaned) members.insert(t.Get());
+    auto hasTargetedAncestor = [&members](const Transform& t) {
+        for (const Transform* p = t.Parent(); p; p = p->Parent())
+            if (members.contains(p)) return true;
+        return false;
+    };
     TransformList top;
     top.reserve(cleaned.size());
     for (const Ref<Transform>& t : cleaned)
-        if (!HasTargetedAncestor(*t, cleaned)) top.push_back(t);
+        if (!hasTargetedAncestor(*t)) top.push_back(t);
     return top;
 }
 
