@@ -1,0 +1,652 @@
+#include "editor/handles/BaseHandle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_set>
+
+#include "editor/core/IKuv.h"
+#include "editor/core/IKuvCamera.h"
+#include "editor/core/IKuvGraphics.h"
+#include "editor/core/IKuvGraphicsLayer.h"
+#include "editor/core/IOC.h"
+#include "editor/core/RuntimeWindow.h"
+#include "editor/graphics/HandleDragPlane.h"
+#include "editor/graphics/KuvCamera.h"
+#include "editor/graphics/RuntimeHandlesComponent.h"
+#include "editor/handles/BaseHandleInput.h"
+#include "editor/handles/RuntimeHandlesHitTester.h"
+#include "editor/model/IRuntimeUndo.h"
+#include "editor/model/LockAxes.h"
+#include "editor/model/RecordGroup.h"
+#include "editor/model/RuntimeTools.h"
+#include "platform/core/Destroy.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+
+namespace fig::editor {
+
+FIG_DEFINE_TYPE(BaseHandle, t) {
+    t.Field("HightlightOnHover", &BaseHandle::HightlightOnHover)
+        .Field("EnableUndo", &BaseHandle::EnableUndo)
+        .Field("HitTester", &BaseHandle::HitTester)
+        .Field("Appearance", &BaseHandle::Appearance)
+        .Field("m_targets", &BaseHandle::m_targets);
+}
+
+namespace {
+
+// The camera event after the opaque image effects.
+constexpr CameraEvent kHandlesCameraEvent = CameraEvent(13);
+
+bool IsSaved(const Transform& t) {
+    return !HasFlag(t.GetSceneObject()->GetHideFlags(), HideFlags::DontSave);
+}
+
+// Live, saved entries, each once, in their first order.
+TransformList Clean(const TransformList& value) {
+    TransformList cleaned;
+    cleaned.reserve(value.size());
+    std::unordered_set<const Transform*> seen;
+    seen.reserve(value.size());
+    for (const Ref<Transform>& t : value)
+        if (t && IsSaved(*t) && seen.insert(t.Get()).second) cleaned.push_back(t);
+    return cleaned;
+}
+
+// The entries none of whose ancestors is an entry, in order.
+TransformList Topmost(const TransformList& cleaned) {
+    std::unordered_set<const Transform*> members;
+    members.reserve(cleaned.size());
+    for (const Ref<Transform>& t : cleaned) members.insert(t.Get());
+    auto hasTargetedAncestor = [&members](const Transform& t) {
+        for (const Transform* p = t.Parent(); p; p = p->Parent())
+            if (members.contains(p)) return true;
+        return false;
+    };
+    TransformList top;
+    top.reserve(cleaned.size());
+    for (const Ref<Transform>& t : cleaned)
+        if (!hasTargetedAncestor(*t)) top.push_back(t);
+    return top;
+}
+
+// A static object cannot be moved, turned or scaled; rect editing stays as it is.
+void LockStatic(LockObject& lock) {
+    LockObject::Flags& f = lock.OwnFlags();
+    f.PositionX = f.PositionY = f.PositionZ = true;
+    f.RotationX = f.RotationY = f.RotationZ = f.RotationFree = f.RotationScreen = true;
+    f.ScaleX = f.ScaleY = f.ScaleZ = true;
+}
+
+float RoundHalfEven(float value) {
+    return std::nearbyint(value); // the default rounding mode sends halves to even
+}
+
+} // namespace
+
+// ---- State -----------------------------------------------------------------------------------------
+
+RuntimeTools* BaseHandle::Tools() const {
+    IKuv* kuv = Editor();
+    return kuv ? kuv->Tools() : nullptr;
+}
+
+Quaternion BaseHandle::Rotation() const {
+    if (m_activeRealTargets.empty() || !m_activeRealTargets.front() ||
+        PivotRotation() == RuntimePivotRotation::Global)
+        return Quaternion::Identity;
+    return m_activeRealTargets.front()->Rotation();
+}
+
+void BaseHandle::SetSelectedAxis(RuntimeHandleAxis axis) {
+    if (axis == m_selectedAxis) return;
+    m_selectedAxis = axis;
+    RequestRedraw();
+}
+
+void BaseHandle::SetSharedLockObject(std::shared_ptr<LockObject> value) {
+    m_sharedLockObject = std::move(value);
+    RuntimeTools* tools = Tools();
+    if (m_sharedLockObject && tools && tools->LockAxes()) m_sharedLockObject->SetGlobalLock(tools->LockAxes());
+}
+
+std::shared_ptr<LockObject> BaseHandle::GetLockObject() const {
+    return m_sharedLockObject ? std::make_shared<LockObject>(*m_sharedLockObject) : nullptr;
+}
+
+void BaseHandle::SetLockObject(const LockObject* value) {
+    SetSharedLockObject(value ? std::make_shared<LockObject>(*value) : nullptr);
+}
+
+RuntimePivotMode BaseHandle::PivotMode() const {
+    if (m_sharedLockObject && m_sharedLockObject->PivotMode()) return *m_sharedLockObject->PivotMode();
+    RuntimeTools* tools = Tools();
+    return tools ? tools->PivotMode() : RuntimePivotMode::Center;
+}
+
+RuntimePivotRotation BaseHandle::PivotRotation() const {
+    if (m_sharedLockObject && m_sharedLockObject->PivotRotation()) return *m_sharedLockObject->PivotRotation();
+    RuntimeTools* tools = Tools();
+    return tools ? tools->PivotRotation() : RuntimePivotRotation::Local;
+}
+
+Vector3 BaseHandle::CustomPivot() const {
+    RuntimeTools* tools = Tools();
+    return tools ? tools->CustomPivotPosition() : Vector3::Zero;
+}
+
+Vector3 BaseHandle::Position() const {
+    return GetTransform()->Position();
+}
+
+void BaseHandle::SetPosition(const Vector3& position) {
+    GetTransform()->SetPosition(position);
+}
+
+// ---- Targets ---------------------------------------------------------------------------------------
+
+Transform* BaseHandle::Target() const {
+    return m_targets.empty() ? nullptr : m_targets.front().Get();
+}
+
+void BaseHandle::SetTargets(const TransformList& value) {
+    DestroyCommonCenter(true);
+    m_realTargets = Clean(value);
+    m_activeRealTargets = Topmost(m_realTargets);
+    SetTargetsInternal(value);
+    if (!m_targets.empty() && UseCommonCenter()) BuildCommonCenter();
+}
+
+void BaseHandle::SetTargetsInternal(const TransformList& value) {
+    m_targets = value;
+    const TransformList cleaned = Clean(value);
+    m_activeTargets = Topmost(cleaned);
+    std::vector<LockAxes*> locks;
+    bool anyStatic = false;
+    for (const Ref<Transform>& t : m_activeTargets) {
+        if (auto* lock = t->GetComponent<LockAxes>()) locks.push_back(lock);
+        anyStatic = anyStatic || t->GetSceneObject()->IsStatic();
+    }
+    std::shared_ptr<LockObject> lock = LockAxes::Eval(locks);
+    if (anyStatic && lock) LockStatic(*lock);
+    SetSharedLockObject(std::move(lock));
+    if (!m_activeTargets.empty()) SetPosition(m_activeTargets.front()->Position());
+}
+
+Vector3 BaseHandle::GetCenterPosition(Transform& target) const {
+    const Mesh* mesh = nullptr;
+    if (auto* filter = target.GetComponent<MeshFilter>()) mesh = filter->SharedMesh().Get();
+    if (!mesh)
+        if (auto* skinned = target.GetComponent<SkinnedMeshRenderer>()) mesh = skinned->SharedMesh().Get();
+    return mesh ? target.TransformPoint(mesh->GetBounds().center) : target.Position();
+}
+
+bool BaseHandle::UseCommonCenter() const {
+    const RuntimePivotMode mode = PivotMode();
+    return (mode == RuntimePivotMode::Center && m_realTargets.size() > 1) ||
+           (mode == RuntimePivotMode::Custom && !m_activeTargets.empty());
+}
+
+Vector3 BaseHandle::GetCommonCenterPosition() const {
+    if (PivotMode() == RuntimePivotMode::Custom) return CustomPivot();
+    Vector3 sum;
+    int count = 0;
+    for (const Ref<Transform>& t : m_targets) {
+        if (!t) continue;
+        sum += GetCenterPosition(*t);
+        ++count;
+    }
+    return count ? sum / float(count) : sum;
+}
+
+void BaseHandle::BuildCommonCenter() {
+    const Vector3 center = GetCommonCenterPosition();
+    Transform* pivot = SceneObject::Create("CommonCenter")->GetTransform();
+    pivot->SetParent(GetTransform()->Parent(), true);
+    pivot->SetPositionAndRotation(center, Rotation());
+    m_commonCenter = pivot;
+    m_commonCenterTarget.clear();
+    m_commonCenterTarget.reserve(m_realTargets.size());
+    for (const Ref<Transform>& target : m_realTargets) {
+        Transform* child = SceneObject::Create("ActiveTarget " + target->GetSceneObject()->Name())->GetTransform();
+        child->SetParent(pivot, true);
+        child->SetPositionAndRotation(target->Position(), target->Rotation());
+        child->SetLocalScale(target->LocalScale());
+        m_commonCenterTarget.push_back(child);
+    }
+    const std::shared_ptr<LockObject> lock = m_sharedLockObject;
+    SetTargetsInternal({m_commonCenter});
+    SetSharedLockObject(lock);
+}
+
+void BaseHandle::DestroyCommonCenter(bool destroyImmediate) {
+    if (Transform* pivot = m_commonCenter.Get()) {
+        // Children die with their parent.
+        if (destroyImmediate) DestroyImmediate(pivot->GetSceneObject());
+        else Destroy(pivot->GetSceneObject());
+    }
+    m_commonCenter = nullptr;
+    m_commonCenterTarget.clear();
+}
+
+void BaseHandle::CopyCommonCenterToTargets() {
+    if (!m_commonCenter) return;
+    const size_t count = std::min(m_realTargets.size(), m_commonCenterTarget.size());
+    for (size_t i = 0; i < count; ++i) {
+        Transform* target = m_realTargets[i].Get();
+        Transform* child = m_commonCenterTarget[i].Get();
+        if (!target || !child) continue;
+        target->SetPositionAndRotation(child->Position(), child->Rotation());
+        target->SetLocalScale(child->LossyScale());
+    }
+}
+
+void BaseHandle::ShareCommonCenter() {
+    Transform* pivot = m_commonCenter.Get();
+    if (!pivot) return;
+    IKuv* kuv = Editor();
+    for (const Ref<BaseHandle>& other : s_allHandles) {
+        if (!other || other.Get() == this || other->Editor() != kuv) continue;
+        Transform* otherPivot = other->m_commonCenter.Get();
+        if (!otherPivot || !other->GetSceneObject()->ActiveInHierarchy()) continue;
+        otherPivot->SetPositionAndRotation(pivot->Position(), pivot->Rotation());
+        otherPivot->SetLocalScale(pivot->LocalScale());
+    }
+}
+
+void BaseHandle::Refresh() {
+    Transform* pivot = m_commonCenter.Get();
+    if (!pivot || m_realTargets.empty()) return;
+    Vector3 sum;
+    int count = 0;
+    for (const Ref<Transform>& t : m_realTargets) {
+        if (!t) continue;
+        sum += GetCenterPosition(*t);
+        ++count;
+    }
+    if (count) pivot->SetPosition(sum / float(count));
+    pivot->SetRotation(Rotation());
+    ShareCommonCenter();
+    SetPosition(pivot->Position());
+}
+
+// ---- Drag ------------------------------------------------------------------------------------------
+
+void BaseHandle::BeginDrag() {
+    RuntimeTools* tools = Tools();
+    RuntimeWindow* window = Window();
+    if (!tools || tools->IsViewing() || !IsWindowActive() || tools->ActiveTool()) return;
+    if (window && window->Camera() && !window->IsPointerOver()) return;
+    m_isDragging = OnBeginDrag();
+    if (m_isDragging) {
+        const Ref<BaseHandle> alive(this);
+        BeforeDrag(this);
+        if (!alive) return;
+        tools->SetActiveTool(Ref<Object>(this));
+        BeginRecordTransform();
+    } else {
+        ReleaseActiveTool();
+    }
+}
+
+bool BaseHandle::OnBeginDrag() {
+    if (!IsWindowActive() || !Target()) return false;
+    SetSelectedAxis(HitTester ? HitTester->GetSelectedAxis(this) : RuntimeHandleAxis::None);
+    return true;
+}
+
+void BaseHandle::EndDrag() {
+    if (!m_isDragging) return;
+    OnDrop();
+    EndRecordTransform();
+    m_isDragging = false;
+    RequestRedraw();
+    Drop(this);
+}
+
+RuntimeHandleAxis BaseHandle::HitTest(float& distance) {
+    distance = INFINITY;
+    return RuntimeHandleAxis::None;
+}
+
+void BaseHandle::BeginRecordTransform() {
+    RecordTargets(&IRuntimeUndo::BeginRecordTransform);
+}
+
+void BaseHandle::EndRecordTransform() {
+    RecordTargets(&IRuntimeUndo::EndRecordTransform);
+}
+
+// One undo group holding one record per live active real target, opened and closed in this call.
+void BaseHandle::RecordTargets(void (IRuntimeUndo::*record)(Transform*, TransformCallback)) {
+    IKuv* kuv = Editor();
+    IRuntimeUndo* undo = kuv ? kuv->Undo() : nullptr;
+    if (!EnableUndo || !undo) return;
+    RecordGroup group(*undo);
+    for (const Ref<Transform>& t : m_activeRealTargets)
+        if (t) (undo->*record)(t.Get(), {});
+    group.End();
+}
+
+Plane BaseHandle::GetDragPlane(const Matrix4x4& matrix, const Vector3& axis) {
+    return Plane(matrix.MultiplyVector(axis).Normalized(), matrix.MultiplyPoint3x4(Vector3::Zero));
+}
+
+Plane BaseHandle::GetDragPlane(const Vector3& axis) const {
+    RuntimeWindow* window = Window();
+    const Camera* camera = window ? window->Camera() : nullptr;
+    Plane plane;
+    if (!camera) return plane;
+    HandleDragPlane core{HandleCameraView::For(*camera), Position(), Rotation(), axis};
+    core.Run(plane);
+    return plane;
+}
+
+bool BaseHandle::GetPointOnDragPlane(const Ray& ray, Vector3& point) const {
+    return GetPointOnDragPlane(m_dragPlane, ray, point);
+}
+
+bool BaseHandle::GetPointOnDragPlane(const Plane& plane, const Ray& ray, Vector3& point) {
+    float enter = 0.0f;
+    if (plane.Raycast(ray, enter)) {
+        point = ray.GetPoint(enter);
+        return true;
+    }
+    point = Vector3::Zero;
+    return false;
+}
+
+Vector3 BaseHandle::GetGridOffset(float gridSize, const Vector3& position) {
+    auto offset = [gridSize](float c) { return RoundHalfEven(c / gridSize) * gridSize - c; };
+    return Vector3(offset(position.x), offset(position.y), offset(position.z));
+}
+
+void BaseHandle::UpdateCurrentMode() {
+    RuntimeWindow* window = Window();
+    const Camera* camera = window ? window->Camera() : nullptr;
+    if (m_isDragging || !camera) return;
+    const Transform* cam = camera->GetTransform();
+    const Vector3 d = camera->Orthographic() ? cam->Forward() : (Position() - cam->Position()).Normalized();
+    const Quaternion r = Rotation();
+    if (Mathf::Abs(Vector3::Dot(d, r * Vector3::Forward)) >= 0.98f) m_currentMode = Mode::XY2D;
+    else if (Mathf::Abs(Vector3::Dot(d, r * Vector3::Up)) >= 0.98f) m_currentMode = Mode::XZ2D;
+    else if (Mathf::Abs(Vector3::Dot(d, r * Vector3::Right)) >= 0.98f) m_currentMode = Mode::YZ2D;
+    else m_currentMode = Mode::XYZ3D;
+}
+
+// ---- Per frame -------------------------------------------------------------------------------------
+
+void BaseHandle::Update() {
+    if (m_isDragging) {
+        RuntimeTools* tools = Tools();
+        if (tools && tools->IsViewing()) {
+            m_isDragging = false; // dropped silently: no events and no end records
+        } else {
+            m_effectiveGridUnitSize = m_unitSnapping ? CurrentGridUnitSize() : 0.0f;
+            OnDrag();
+        }
+    }
+    UpdateOverride();
+    if (m_isDragging) {
+        CopyCommonCenterToTargets();
+        const Ref<BaseHandle> alive(this);
+        Drag(this);
+        if (!alive) return;
+        ShareCommonCenter();
+    }
+    if (Window()) TryRefreshCommandBuffer();
+}
+
+void BaseHandle::UpdateOverride() {
+    Transform* self = GetTransform();
+    if (Transform* target = Target()) {
+        if (target->Position() != self->Position() || target->Rotation() != self->Rotation() ||
+            self->LocalScale() != m_prevScale) {
+            m_prevScale = self->LocalScale();
+            if (m_isDragging) {
+                const Vector3 offset = self->Position() - target->Position();
+                for (const Ref<Transform>& t : m_activeTargets)
+                    if (t) t->SetPosition(t->Position() + offset);
+            } else {
+                self->SetPositionAndRotation(target->Position(), target->Rotation());
+            }
+            RequestRedraw();
+        }
+    }
+    TrySelectAxis();
+}
+
+bool BaseHandle::TrySelectAxis() {
+    const RuntimeHandleAxis before = m_selectedAxis;
+    RuntimeTools* tools = Tools();
+    RuntimeWindow* window = Window();
+    if (tools && tools->IsViewing()) {
+        SetSelectedAxis(RuntimeHandleAxis::None);
+    } else if (IsWindowActive() && window && window->IsPointerOver() && HightlightOnHover && !m_isDragging) {
+        SetSelectedAxis(HitTester ? HitTester->GetSelectedAxis(this) : RuntimeHandleAxis::None);
+    }
+    return before != m_selectedAxis;
+}
+
+void BaseHandle::LateUpdate() {
+    if (!m_isDragging) ReleaseActiveTool();
+    if (!Window() || !m_refreshOnCameraChanged || !CameraChanged()) return;
+    RememberCamera();
+    TryRefreshCommandBuffer();
+}
+
+// ---- Drawing ---------------------------------------------------------------------------------------
+
+void BaseHandle::RequestRedraw() {
+    if (IKuvCamera* owner = m_kuvCamera.Get()) owner->RefreshCommandBuffer();
+}
+
+void BaseHandle::TryRefreshCommandBuffer() {
+    RequestRedraw();
+}
+
+void BaseHandle::OnCommandBufferRefresh(IKuvCamera* camera) {
+    if (Target()) RefreshCommandBuffer(camera);
+}
+
+void BaseHandle::RefreshCommandBuffer(IKuvCamera*) {}
+
+void BaseHandle::FindCommandBufferOwner() {
+    RuntimeWindow* window = Window();
+    if (!window) return;
+    if (auto* layer = window->Container().Resolve<IKuvGraphicsLayer>(); layer && layer->Camera()) {
+        m_kuvCamera = layer->Camera();
+        return;
+    }
+    Camera* camera = window->Camera();
+    if (!camera) return;
+    if (auto* graphics = IOC::Resolve<IKuvGraphics>()) {
+        m_kuvCamera = graphics->GetOrCreateCamera(camera, kHandlesCameraEvent);
+        return;
+    }
+    auto* owner = camera->GetSceneObject()->AddComponent<editor::KuvCamera>();
+    owner->SetEvent(kHandlesCameraEvent);
+    m_kuvCamera = owner;
+}
+
+void BaseHandle::SubscribeToOwner() {
+    IKuvCamera* owner = m_kuvCamera.Get();
+    if (!owner || m_ownerRefreshToken) return;
+    m_ownerRefreshToken = owner->CommandBufferRefresh().Add(this, &BaseHandle::OnCommandBufferRefresh);
+    owner->RefreshCommandBuffer();
+}
+
+void BaseHandle::UnsubscribeFromOwner() {
+    IKuvCamera* owner = m_kuvCamera.Get();
+    if (owner && m_ownerRefreshToken) {
+        owner->CommandBufferRefresh().Remove(m_ownerRefreshToken);
+        owner->RefreshCommandBuffer(); // the handle is no longer drawn
+    }
+    m_ownerRefreshToken = {};
+}
+
+void BaseHandle::RememberCamera() {
+    const Camera* camera = Window() ? Window()->Camera() : nullptr;
+    if (!camera) return;
+    m_prevCamPosition = camera->GetTransform()->Position();
+    m_prevCamRotation = camera->GetTransform()->Rotation();
+    m_prevCamOrthographic = camera->Orthographic();
+    m_prevCamOrthographicsSize = camera->OrthographicSize();
+    m_prevCamRect = camera->ViewportRect();
+}
+
+bool BaseHandle::CameraChanged() const {
+    const Camera* camera = Window() ? Window()->Camera() : nullptr;
+    if (!camera) return false;
+    return camera->GetTransform()->Position() != m_prevCamPosition ||
+           camera->GetTransform()->Rotation() != m_prevCamRotation ||
+           camera->Orthographic() != m_prevCamOrthographic ||
+           camera->OrthographicSize() != m_prevCamOrthographicsSize || !(camera->ViewportRect() == m_prevCamRect);
+}
+
+// ---- Lifecycle -------------------------------------------------------------------------------------
+
+void BaseHandle::AwakeOverride() {
+    s_allHandles.push_back(Ref<BaseHandle>(this));
+    RuntimeHandlesComponent::InitializeIfRequired(Appearance);
+    RuntimeHandlesHitTester::InitializeIfRequired(Window(), HitTester);
+    if (!m_targets.empty()) {
+        const std::shared_ptr<LockObject> lock = m_sharedLockObject;
+        const bool pivotHoldsFirst = m_commonCenter && m_targets.front() == m_commonCenter;
+        if (!pivotHoldsFirst) SetTargets(TransformList(m_targets));
+        SetSharedLockObject(lock);
+    }
+    if (m_targets.empty()) {
+        const std::shared_ptr<LockObject> lock = m_sharedLockObject;
+        SetTargets({Ref<Transform>(GetTransform())});
+        SetSharedLockObject(lock);
+    }
+}
+
+void BaseHandle::Start() {
+    KuvComponent::Start();
+    auto* input = GetComponent<BaseHandleInput>();
+    if (!input || (input->Handle() && input->Handle() != this)) {
+        input = GetSceneObject()->AddComponent<BaseHandleInput>();
+        input->SetHandle(this);
+    }
+    m_input = input;
+    FindCommandBufferOwner();
+    if (m_kuvCamera.Get()) {
+        m_prevScale = GetTransform()->LocalScale();
+        RememberCamera();
+        SubscribeToOwner();
+    }
+    OnStartOverride();
+}
+
+void BaseHandle::OnEnable() {
+    SubscribeToEditor();
+    OnEnableOverride();
+    if (HitTester) HitTester->Add(this);
+    if (m_input) m_input->SetEnabled(true);
+    SubscribeToOwner();
+}
+
+void BaseHandle::OnDisable() {
+    UnsubscribeFromOwner();
+    if (HitTester) HitTester->Remove(this);
+    UnsubscribeFromEditor();
+    DestroyCommonCenter(false);
+    ReleaseActiveTool();
+    if (m_input) m_input->SetEnabled(false);
+    OnDisableOverride();
+}
+
+void BaseHandle::OnDestroyOverride() {
+    std::erase_if(s_allHandles, [this](const Ref<BaseHandle>& h) { return !h || h.Get() == this; });
+    if (BaseHandleInput* input = m_input.Get(); input && input->Handle() == this) Destroy(input);
+    UnsubscribeFromOwner();
+    UnsubscribeFromEditor();
+    DestroyCommonCenter(false);
+    ReleaseActiveTool();
+}
+
+void BaseHandle::OnTransformParentChanged() {}
+
+void BaseHandle::OnWindowDeactivated() {
+    EndDrag();
+    ReleaseActiveTool();
+}
+
+void BaseHandle::ReleaseActiveTool() {
+    RuntimeTools* tools = Tools();
+    if (tools && tools->ActiveTool().Get() == this) tools->SetActiveTool(nullptr);
+}
+
+// ---- Tool and undo events --------------------------------------------------------------------------
+
+void BaseHandle::SubscribeToEditor() {
+    IKuv* kuv = Editor();
+    if (!kuv || m_subscribedEditor.Get()) return;
+    m_subscribedEditor = kuv;
+    if (RuntimeTools* tools = kuv->Tools()) {
+        m_pivotRotationToken = tools->PivotRotationChanged().Add(this, &BaseHandle::OnPivotRotationChanged);
+        m_pivotModeToken = tools->PivotModeChanged().Add(this, &BaseHandle::OnPivotModeChanged);
+        m_toolChangedToken = tools->ToolChanged().Add(this, &BaseHandle::OnRuntimeToolChanged);
+        m_lockAxesToken = tools->LockAxesChanged().Add(this, &BaseHandle::OnLockAxesChanged);
+    }
+    if (IRuntimeUndo* undo = kuv->Undo()) {
+        m_undoCompletedToken = undo->UndoCompleted().Add(this, &BaseHandle::OnUndoOrRedoCompleted);
+        m_redoCompletedToken = undo->RedoCompleted().Add(this, &BaseHandle::OnUndoOrRedoCompleted);
+    }
+}
+
+void BaseHandle::UnsubscribeFromEditor() {
+    if (IKuv* kuv = m_subscribedEditor.Get()) {
+        if (RuntimeTools* tools = kuv->Tools()) {
+            tools->PivotRotationChanged().Remove(m_pivotRotationToken);
+            tools->PivotModeChanged().Remove(m_pivotModeToken);
+            tools->ToolChanged().Remove(m_toolChangedToken);
+            tools->LockAxesChanged().Remove(m_lockAxesToken);
+        }
+        if (IRuntimeUndo* undo = kuv->Undo()) {
+            undo->UndoCompleted().Remove(m_undoCompletedToken);
+            undo->RedoCompleted().Remove(m_redoCompletedToken);
+        }
+    }
+    m_subscribedEditor = {};
+}
+
+void BaseHandle::OnRuntimeToolChanged() {
+    EndDrag();
+}
+
+void BaseHandle::OnPivotModeChanged() {
+    if (!RealTargets().empty()) SetTargets(TransformList(RealTargets()));
+    if (PivotMode() == RuntimePivotMode::Pivot) m_realTargets.clear();
+    if (Transform* target = Target()) SetPosition(target->Position());
+    RequestRedraw();
+}
+
+void BaseHandle::OnPivotRotationChanged() {
+    RequestRedraw();
+    if (m_commonCenter) SetTargets(TransformList(RealTargets()));
+}
+
+void BaseHandle::OnLockAxesChanged() {
+    SetSharedLockObject(m_sharedLockObject);
+    RequestRedraw();
+}
+
+void BaseHandle::OnUndoOrRedoCompleted() {
+    const RuntimePivotMode mode = PivotMode();
+    if (mode != RuntimePivotMode::Center && mode != RuntimePivotMode::Custom) return;
+    const TransformList& real = RealTargets();
+    if (real.size() == 1 && real.front().Get() == GetTransform()) return;
+    SetTargets(TransformList(real));
+}
+
+} // namespace fig::editor
