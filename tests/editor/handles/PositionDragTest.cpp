@@ -6,11 +6,12 @@
 #include <limits>
 
 #include "editor/handles/GridOffset.h"
+#include "tests/editor/handles/DragTestHelpers.h"
 
 namespace fig::editor {
 namespace {
-
-constexpr float kEps = 1e-4f;
+using test::ExpectNear;
+using test::SameBits;
 
 // A handle at the origin, unrotated, dragged on the plane z = 0 by rays along +z from z = -10.
 PositionDrag OnPlane(RuntimeHandleAxis axis, Vector3 pointer) {
@@ -20,12 +21,6 @@ PositionDrag OnPlane(RuntimeHandleAxis axis, Vector3 pointer) {
     drag.axis = axis;
     drag.cameraPosition = {0, 0, -10};
     return drag;
-}
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, const char* name) {
-    EXPECT_NEAR(actual.x, expected.x, kEps) << name;
-    EXPECT_NEAR(actual.y, expected.y, kEps) << name;
-    EXPECT_NEAR(actual.z, expected.z, kEps) << name;
 }
 
 TEST(PositionDragTest, MovesAlongTheKeptAxesByTheWholeMovement) {
@@ -159,11 +154,6 @@ TEST(PositionDragTest, StartPicksTheSquarePlaneOrTheCameraFacingPlane) {
         ExpectNear(out.plane.normal, c.normal, c.name);
         ExpectNear(out.point, Vector3::Zero, c.name);
     }
-}
-
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 TEST(PositionDragTest, InvalidOrDegenerateInputsLeaveTheOutputAlone) {

@@ -7,9 +7,12 @@
 #include <limits>
 
 #include "editor/handles/ContinuousEuler.h"
+#include "tests/editor/handles/DragTestHelpers.h"
 
 namespace fig::editor {
 namespace {
+using test::ExpectNear;
+using test::SameBits;
 
 constexpr float kWidth = 200, kHeight = 100;
 
@@ -210,11 +213,6 @@ TEST(ContinuousEulerTest, TwoFullTurnsKeepSevenHundredAndTwentyDegrees) {
         EXPECT_NEAR(accumulated.y, c.expected.y, 1e-2f) << c.name;
         EXPECT_NEAR(accumulated.z, c.expected.z, 1e-2f) << c.name;
     }
-}
-
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 TEST(RotationDragTest, InvalidInputsLeaveTheOutputAlone) {
