@@ -185,7 +185,11 @@ TEST(PositionDragTest, InvalidOrDegenerateInputsLeaveTheOutputAlone) {
         PositionDrag::Result out = sentinel;
         EXPECT_EQ(drag.Validate(), c.valid) << c.name;
         EXPECT_FALSE(drag.Run(out)) << c.name;
-        EXPECT_TRUE(SameBits(out, sentinel)) << c.name;
+        // Field by field: the result's padding after `guarded` is not copied reliably.
+        EXPECT_TRUE(SameBits(out.position, sentinel.position) && SameBits(out.currentPosition, sentinel.currentPosition) &&
+                    SameBits(out.cursorPosition, sentinel.cursorPosition) && SameBits(out.prevPoint, sentinel.prevPoint) &&
+                    out.guarded == sentinel.guarded)
+            << c.name;
     }
     EXPECT_TRUE(OnPlane(RuntimeHandleAxis::X, {1, 1, 0}).Validate());
 

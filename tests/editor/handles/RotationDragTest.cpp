@@ -262,7 +262,12 @@ TEST(RotationDragTest, InvalidInputsLeaveTheOutputAlone) {
         c.spoil(start);
         RotationDragStart::Result out = startSentinel;
         EXPECT_FALSE(start.Run(out)) << c.name;
-        EXPECT_TRUE(SameBits(out, startSentinel)) << c.name;
+        // Field by field: the padding after `forceScreen` is not copied reliably.
+        EXPECT_TRUE(out.forceScreen == startSentinel.forceScreen &&
+                    SameBits(out.targetInverse, startSentinel.targetInverse) &&
+                    SameBits(out.targetInverseMatrix, startSentinel.targetInverseMatrix) &&
+                    SameBits(out.startingRotationAxis, startSentinel.startingRotationAxis))
+            << c.name;
     }
 
     Vector3 out(1, 2, 3);
