@@ -80,10 +80,10 @@ public:
     virtual void SetSelectedAxis(RuntimeHandleAxis axis);
     bool UnitSnapping() const { return m_unitSnapping; }
     void SetUnitSnapping(bool value) { m_unitSnapping = value; }
-    bool SnapToGrid() const { return m_snapToGrid; }
-    void SetSnapToGrid(bool value) { m_snapToGrid = value; }
-    float SizeOfGrid() const { return m_sizeOfGrid; }
-    void SetSizeOfGrid(float value) { m_sizeOfGrid = value; }
+    virtual bool SnapToGrid() const { return m_snapToGrid; }
+    virtual void SetSnapToGrid(bool value) { m_snapToGrid = value; }
+    virtual float SizeOfGrid() const { return m_sizeOfGrid; }
+    virtual void SetSizeOfGrid(float value) { m_sizeOfGrid = value; }
     // The unit-snapping step of the current drag frame; 0 when unit snapping is off.
     float EffectiveGridUnitSize() const { return m_effectiveGridUnitSize; }
     virtual float CurrentGridUnitSize() const { return 0.0f; }
@@ -92,7 +92,7 @@ public:
 
     // The locks in force; the tools' locks apply on top through the global lock.
     const std::shared_ptr<LockObject>& SharedLockObject() const { return m_sharedLockObject; }
-    void SetSharedLockObject(std::shared_ptr<LockObject> value);
+    virtual void SetSharedLockObject(std::shared_ptr<LockObject> value);
     // A copy of the shared lock object (null when there is none); writing stores a copy.
     std::shared_ptr<LockObject> GetLockObject() const;
     void SetLockObject(const LockObject* value);

@@ -1,0 +1,162 @@
+#include "editor/handles/PositionHandle.h"
+
+#include "editor/core/IKuvCamera.h"
+#include "editor/core/Pointer.h"
+#include "editor/core/RuntimeWindow.h"
+#include "editor/graphics/HandleCameraView.h"
+#include "editor/graphics/RuntimeHandlesComponent.h"
+#include "editor/handles/PositionDrag.h"
+#include "editor/handles/PositionHandleInput.h"
+#include "editor/model/RuntimeTools.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CommandBuffer.h"
+
+namespace fig::editor {
+
+FIG_DEFINE_TYPE(PositionHandle, t) {
+    t.Field("GridSize", &PositionHandle::GridSize);
+}
+
+namespace {
+
+// A copy of the lock (or a new one) that also locks the position axis pointing at the viewer.
+std::shared_ptr<LockObject> WithViewLock(const std::shared_ptr<LockObject>& lock, BaseHandle::Mode mode) {
+    if (mode == BaseHandle::Mode::XYZ3D) return lock;
+    auto copy = lock ? std::make_shared<LockObject>(*lock) : std::make_shared<LockObject>();
+    LockObject::Flags& f = copy->OwnFlags();
+    if (mode == BaseHandle::Mode::XY2D) f.PositionZ = true;
+    else if (mode == BaseHandle::Mode::XZ2D) f.PositionY = true;
+    else f.PositionX = true;
+    return copy;
+}
+
+} // namespace
+
+void PositionHandle::SetSharedLockObject(std::shared_ptr<LockObject> value) {
+    m_sharedLockObject = value;
+    BaseHandle::SetSharedLockObject(WithViewLock(value, m_currentMode));
+}
+
+void PositionHandle::SetCurrentMode(Mode mode) {
+    if (mode == m_currentMode) return;
+    m_currentMode = mode;
+    BaseHandle::SetCurrentMode(mode);
+    SetSharedLockObject(m_sharedLockObject);
+}
+
+void PositionHandle::SetIsInVertexSnappingMode(bool value) {
+    m_isInVertexSnappingMode = value;
+    if (!value) SetSelectedAxis(RuntimeHandleAxis::None);
+}
+
+void PositionHandle::UpdateMatrices() {
+    const bool invertZ = Appearance && Appearance->InvertZAxis();
+    m_matrix = Matrix4x4::TRS(Position(), Rotation(), Vector3(1, 1, invertZ ? -1.0f : 1.0f));
+    m_inverse = m_matrix.Inverse();
+}
+
+RuntimeHandleAxis PositionHandle::HitTest(float& distance) {
+    RuntimeWindow* window = Window();
+    const Camera* camera = window ? window->Camera() : nullptr;
+    Pointer* pointer = window ? window->GetPointer() : nullptr;
+    UpdateMatrices();
+    if (!camera || !pointer || !Appearance) return BaseHandle::HitTest(distance);
+    m_settings.Position = Position();
+    m_settings.Rotation = Rotation();
+    m_settings.LockObject = SharedLockObject() ? std::optional<LockObject>(*SharedLockObject()) : std::nullopt;
+    return Appearance->HitTestPositionHandle(*camera, pointer->Ray(), m_settings, distance);
+}
+
+bool PositionHandle::OnBeginDrag() {
+    if (!BaseHandle::OnBeginDrag()) return false;
+    m_currentPosition = m_cursorPosition = Position();
+    RuntimeWindow* window = Window();
+    const Camera* camera = window ? window->Camera() : nullptr;
+    Pointer* pointer = window ? window->GetPointer() : nullptr;
+    if (!camera || !pointer || SelectedAxis() == RuntimeHandleAxis::None) return false;
+    UpdateMatrices();
+    const PositionDragStart start{HandleCameraView::For(*camera), pointer->Ray(), m_matrix, Position(), Rotation(),
+                                  SelectedAxis()};
+    PositionDragStart::Result begun;
+    if (!start.Run(begun)) {
+        SetSelectedAxis(RuntimeHandleAxis::None);
+        return false;
+    }
+    m_dragPlane = begun.plane;
+    m_prevPoint = begun.point;
+    return true;
+}
+
+void PositionHandle::OnDrag() {
+    RuntimeWindow* window = Window();
+    const Camera* camera = window ? window->Camera() : nullptr;
+    Pointer* pointer = window ? window->GetPointer() : nullptr;
+    if (!camera || !pointer) return;
+    const LockObject* lock = SharedLockObject().get();
+    PositionDrag drag;
+    drag.plane = m_dragPlane;
+    drag.ray = pointer->Ray();
+    drag.matrix = m_matrix;
+    drag.inverse = m_inverse;
+    drag.axis = SelectedAxis();
+    drag.lockX = lock && lock->PositionX();
+    drag.lockY = lock && lock->PositionY();
+    drag.lockZ = lock && lock->PositionZ();
+    drag.position = Position();
+    drag.currentPosition = m_currentPosition;
+    drag.cursorPosition = m_cursorPosition;
+    drag.prevPoint = m_prevPoint;
+    drag.gridUnitSize = EffectiveGridUnitSize();
+    drag.snapToGrid = SnapToGrid();
+    drag.gridSize = SizeOfGrid();
+    drag.cameraPosition = camera->GetTransform()->Position();
+    drag.farClip = camera->FarClipPlane();
+    PositionDrag::Result out;
+    if (!drag.Run(out)) return;
+    SetPosition(out.position);
+    m_currentPosition = out.currentPosition;
+    m_cursorPosition = out.cursorPosition;
+    m_prevPoint = out.prevPoint;
+}
+
+void PositionHandle::OnDrop() {
+    BaseHandle::OnDrop();
+    if (SnapToGrid()) SnapActiveTargetsToGrid();
+}
+
+void PositionHandle::SnapActiveTargetsToGrid() {
+    if (Mathf::Approximately(SizeOfGrid(), 0.0f)) return;
+    for (const Ref<Transform>& t : ActiveTargets())
+        if (t) t->SetPosition(t->Position() + GetGridOffset(SizeOfGrid(), t->Position()));
+}
+
+void PositionHandle::UpdateOverride() {
+    BaseHandle::UpdateOverride();
+    UpdateCurrentMode();
+    SetCurrentMode(BaseHandle::CurrentMode());
+    if (RuntimeTools* tools = Tools(); tools && tools->IsViewing()) SetSelectedAxis(RuntimeHandleAxis::None);
+}
+
+void PositionHandle::RefreshCommandBuffer(IKuvCamera* camera) {
+    const Camera* cam = camera ? camera->Camera() : nullptr;
+    if (!cam || !camera->CommandBuffer() || !Appearance) return;
+    m_settings.Position = Position();
+    m_settings.Rotation = Rotation();
+    m_settings.SelectedAxis = SelectedAxis();
+    m_settings.LockObject = SharedLockObject() ? std::optional<LockObject>(*SharedLockObject()) : std::nullopt;
+    RuntimeTools* tools = Tools();
+    Appearance->DoPositionHandle(*camera->CommandBuffer(), *cam, m_settings, m_isInVertexSnappingMode || (tools && tools->IsSnapping()));
+}
+
+void PositionHandle::OnEnableOverride() {
+    auto* input = GetComponent<BaseHandleInput>();
+    if (!input || (input->Handle() && input->Handle() != this))
+        GetSceneObject()->AddComponent<PositionHandleInput>()->SetHandle(this);
+    m_isInVertexSnappingMode = false;
+    if (RuntimeTools* tools = Tools()) tools->SetIsSnapping(false);
+}
+
+} // namespace fig::editor

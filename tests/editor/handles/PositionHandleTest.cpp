@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "editor/handles/PositionHandle.h"
+#include "editor/handles/PositionHandleInput.h"
+#include "editor/model/LockAxes.h"
+#include "platform/core/Destroy.h"
+#include "platform/core/SceneObject.h"
+#include "tests/editor/handles/CameraHandleFixture.h"
+
+namespace fig::editor::test {
+namespace {
+
+class PositionHandleTest : public CameraHandleTest {
+protected:
+    // Grabs the X arrow 60 % out, drags the pointer to the screen image of `to`, and drops.
+    void DragXArrow(PositionHandle* handle, const Vector3& to, int frames = 1) {
+        const Vector3 from = handle->Position() + Vector3::Right * (0.6f * HandleLength(handle->Position()));
+        PointAt(from);
+        Frame(); // the handle settles on its target
+        Frame(); // the hit tester sees the pointer on the arrow
+        ASSERT_EQ(handle->SelectedAxis(), RuntimeHandleAxis::X);
+        Press();
+        ASSERT_TRUE(handle->IsDragging());
+        for (int i = 1; i <= frames; ++i) {
+            PointAt(from + (to - from) * (float(i) / float(frames)));
+            Frame();
+        }
+        Release();
+    }
+};
+
+TEST_F(PositionHandleTest, ArrowDraggedDiagonallyMovesAlongItsAxisByTheWholeMovement) {
+    Transform* a = MakeObject("A", Vector3::Zero);
+    auto* handle = MakeCameraHandle<PositionHandle>("Handle", a);
+    EXPECT_TRUE(handle->GetComponent<PositionHandleInput>()) << "the handle brings its own input";
+    const float s = 0.6f * HandleLength(Vector3::Zero);
+
+    DragXArrow(handle, Vector3(s + 0.3f, 0.4f, 0));
+    EXPECT_NEAR(a->Position().x, 0.5f, 1e-3f) << "the length of (0.3, 0.4) along +X";
+    EXPECT_NEAR(a->Position().y, 0, 1e-5f);
+    EXPECT_NEAR(a->Position().z, 0, 1e-5f);
+
+    kuv->undo.Undo();
+    EXPECT_EQ(a->Position(), Vector3::Zero);
+}
+
+TEST_F(PositionHandleTest, LockedAxisDoesNotMove) {
+    Transform* a = MakeObject("A", Vector3::Zero);
+    a->GetSceneObject()->AddComponent<LockAxes>()->PositionX = true;
+    kuv->tools.SetPivotMode(RuntimePivotMode::Pivot);
+    MakeCameraHandle<PositionHandle>("Handle", a);
+    const float s = 0.6f * HandleLength(Vector3::Zero);
+    PointAt(Vector3(s, 0, 0));
+    Frame();
+    Press();
+    PointAt(Vector3(s + 1, 0, 0));
+    Frame();
+    Release();
+    EXPECT_EQ(a->Position(), Vector3::Zero);
+}
+
+TEST_F(PositionHandleTest, UnitSnappingStepsOnceTwoThirdsOfAStepGathered) {
+    struct Case {
+        float pointerMove;
+        float expectedX;
+    };
+    const Case cases[] = {{0.6f, 0}, {0.67f, 1}, {1.2f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointerMove);
+        Transform* a = MakeObject("A", Vector3::Zero);
+        auto* handle = MakeCameraHandle<PositionHandle>("Handle", a);
+        const float s = 0.6f * HandleLength(Vector3::Zero);
+        kuv->input.Hold(KeyCode::LeftShift);
+        DragXArrow(handle, Vector3(s + c.pointerMove, 0, 0));
+        kuv->input.Release(KeyCode::LeftShift);
+        EXPECT_NEAR(a->Position().x, c.expectedX, 1e-4f);
+        DestroyImmediate(handle->GetSceneObject());
+        DestroyImmediate(a->GetSceneObject());
+    }
+}
+
+TEST_F(PositionHandleTest, SnapToGridOnDropPutsTargetsOnTheNearestMultiple) {
+    Transform* a = MakeObject("A", Vector3(0, 0.3f, 0.25f));
+    auto* handle = MakeCameraHandle<PositionHandle>("Handle", a);
+    handle->SetSnapToGrid(true);
+    handle->SetSizeOfGrid(0.5f);
+    const float s = 0.6f * HandleLength(a->Position());
+    DragXArrow(handle, a->Position() + Vector3(s + 0.8f, 0, 0));
+    EXPECT_NEAR(a->Position().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(a->Position().y, 0.5f, 1e-4f);
+    EXPECT_NEAR(a->Position().z, 0.0f, 1e-4f) << "0.25 is half a step: to the even multiple";
+    kuv->undo.Undo();
+    EXPECT_EQ(a->Position(), Vector3(0, 0.3f, 0.25f)) << "undo restores the unsnapped start";
+}
+
+TEST_F(PositionHandleTest, DragBeyondTheFarPlaneIsRefused) {
+    camera->SetFarClipPlane(20);
+    Transform* a = MakeObject("A", Vector3::Zero);
+    auto* handle = MakeCameraHandle<PositionHandle>("Handle", a);
+    const float s = 0.6f * HandleLength(Vector3::Zero);
+    DragXArrow(handle, Vector3(s + 30, 0, 0));
+    EXPECT_EQ(a->Position(), Vector3::Zero);
+}
+
+} // namespace
+} // namespace fig::editor::test
