@@ -7,6 +7,7 @@
 #include "editor/graphics/RuntimeHandlesComponent.h"
 #include "editor/handles/PositionDrag.h"
 #include "editor/handles/PositionHandleInput.h"
+#include "editor/handles/ViewAxisLock.h"
 #include "editor/model/RuntimeTools.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -20,24 +21,10 @@ FIG_DEFINE_TYPE(PositionHandle, t) {
     t.Field("GridSize", &PositionHandle::GridSize);
 }
 
-namespace {
-
-// A copy of the lock (or a new one) that also locks the position axis pointing at the viewer.
-std::shared_ptr<LockObject> WithViewLock(const std::shared_ptr<LockObject>& lock, BaseHandle::Mode mode) {
-    if (mode == BaseHandle::Mode::XYZ3D) return lock;
-    auto copy = lock ? std::make_shared<LockObject>(*lock) : std::make_shared<LockObject>();
-    LockObject::Flags& f = copy->OwnFlags();
-    if (mode == BaseHandle::Mode::XY2D) f.PositionZ = true;
-    else if (mode == BaseHandle::Mode::XZ2D) f.PositionY = true;
-    else f.PositionX = true;
-    return copy;
-}
-
-} // namespace
-
 void PositionHandle::SetSharedLockObject(std::shared_ptr<LockObject> value) {
     m_sharedLockObject = value;
-    BaseHandle::SetSharedLockObject(WithViewLock(value, m_currentMode));
+    BaseHandle::SetSharedLockObject(WithViewAxisLock(value, m_currentMode, &LockObject::Flags::PositionX,
+                                                     &LockObject::Flags::PositionY, &LockObject::Flags::PositionZ));
 }
 
 void PositionHandle::SetCurrentMode(Mode mode) {
