@@ -33,7 +33,8 @@
 namespace fig::editor {
 
 FIG_DEFINE_TYPE(BaseHandle, t) {
-    t.Field("HightlightOnHover", &BaseHandle::HightlightOnHover)
+    t.Priority(-50)
+        .Field("HightlightOnHover", &BaseHandle::HightlightOnHover)
         .Field("EnableUndo", &BaseHandle::EnableUndo)
         .Field("HitTester", &BaseHandle::HitTester)
         .Field("Appearance", &BaseHandle::Appearance)

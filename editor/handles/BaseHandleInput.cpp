@@ -10,7 +10,7 @@
 namespace fig::editor {
 
 FIG_DEFINE_TYPE(BaseHandleInput, t) {
-    t.Field("m_handle", &BaseHandleInput::m_handle);
+    t.Priority(-60).Field("m_handle", &BaseHandleInput::m_handle);
 }
 
 void BaseHandleInput::SetHandle(BaseHandle* handle) {

@@ -18,7 +18,7 @@
 namespace fig::editor {
 
 FIG_DEFINE_TYPE(PositionHandle, t) {
-    t.Field("GridSize", &PositionHandle::GridSize);
+    t.Priority(1).Field("GridSize", &PositionHandle::GridSize);
 }
 
 void PositionHandle::SetSharedLockObject(std::shared_ptr<LockObject> value) {

@@ -9,7 +9,8 @@
 namespace fig::editor {
 
 FIG_DEFINE_TYPE(PositionHandleInput, t) {
-    t.Field("VertexSnappingKey", &PositionHandleInput::VertexSnappingKey)
+    t.Priority(-65)
+        .Field("VertexSnappingKey", &PositionHandleInput::VertexSnappingKey)
         .Field("VertexSnappingToggleKey", &PositionHandleInput::VertexSnappingToggleKey)
         .Field("SnapToGroundKey", &PositionHandleInput::SnapToGroundKey);
 }

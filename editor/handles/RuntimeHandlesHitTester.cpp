@@ -12,7 +12,9 @@
 
 namespace fig::editor {
 
-FIG_DEFINE_TYPE(RuntimeHandlesHitTester, t) {}
+FIG_DEFINE_TYPE(RuntimeHandlesHitTester, t) {
+    t.Priority(-89);
+}
 
 void RuntimeHandlesHitTester::InitializeIfRequired(RuntimeWindow* window, Ref<RuntimeHandlesHitTester>& hitTester) {
     if (hitTester || !window) return;

@@ -22,15 +22,17 @@ TEST_F(BaseHandleTest, DragRaisesItsEventsAroundTwoUndoGroupsThatUndoAsOneStep) 
     Frame();
     Journal::Take();
 
-    Press(); // the hit tester already chose X for this handle in the previous frame
-    EXPECT_EQ(Journal::Take(), (Lines{"BeforeDrag", "BeginRecord", "BeginRecordTransform:A", "EndRecord"}));
+    // The hit tester already chose X in the previous frame; the input begins the drag before the
+    // handle's own step, so the press frame already drags.
+    Press();
+    EXPECT_EQ(Journal::Take(),
+              (Lines{"BeforeDrag", "BeginRecord", "BeginRecordTransform:A", "EndRecord", "OnDrag", "Drag"}));
     EXPECT_TRUE(handle->IsDragging());
     EXPECT_EQ(kuv->tools.ActiveTool().Get(), handle);
     Frame();
     EXPECT_EQ(Journal::Take(), (Lines{"OnDrag", "Drag"}));
     Release();
-    EXPECT_EQ(Journal::Take(),
-              (Lines{"OnDrag", "Drag", "OnDrop", "BeginRecord", "EndRecordTransform:A", "EndRecord", "Drop"}));
+    EXPECT_EQ(Journal::Take(), (Lines{"OnDrop", "BeginRecord", "EndRecordTransform:A", "EndRecord", "Drop"}));
     EXPECT_FALSE(handle->IsDragging());
     EXPECT_FALSE(kuv->tools.ActiveTool()) << "the after-all-updates step releases the tool";
     EXPECT_EQ(a->Position(), Vector3(1, 2, 0));
@@ -140,9 +142,11 @@ TEST_F(BaseHandleTest, DestroyedTargetThenHandleMidDragReleaseWhatTheyHold) {
     Press();
     ASSERT_TRUE(handle->IsDragging());
 
+    EXPECT_EQ(b->Position(), Vector3(3, 0, 0)) << "the press frame already drags";
+
     DestroyImmediate(a->GetSceneObject());
     Frame();
-    EXPECT_EQ(b->Position(), Vector3(3, 0, 0)) << "the live target still follows";
+    EXPECT_EQ(b->Position(), Vector3(4, 0, 0)) << "the live target still follows";
 
     const Ref<Transform> pivot(handle->CommonCenter());
     DestroyImmediate(handle->GetSceneObject());
