@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <utility>
 
 #include "editor/core/IKuv.h"
 #include "editor/core/IKuvCamera.h"
@@ -50,25 +50,39 @@ bool IsSaved(const Transform& t) {
     return !HasFlag(t.GetSceneObject()->GetHideFlags(), HideFlags::DontSave);
 }
 
+// The entries' addresses, sorted, for lookups that allocate nothing per entry.
+std::vector<const Transform*> SortedAddresses(const TransformList& list) {
+    std::vector<const Transform*> sorted;
+    sorted.reserve(list.size());
+    for (const Ref<Transform>& t : list) sorted.push_back(t.Get());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
 // Live, saved entries, each once, in their first order.
 TransformList Clean(const TransformList& value) {
+    // Entries by address, and by position among equal addresses, so the first of each run is kept.
+    std::vector<std::pair<const Transform*, size_t>> byAddress;
+    byAddress.reserve(value.size());
+    for (size_t i = 0; i < value.size(); ++i)
+        if (const Transform* t = value[i].Get(); t && IsSaved(*t)) byAddress.emplace_back(t, i);
+    std::sort(byAddress.begin(), byAddress.end());
+    std::vector<bool> keep(value.size(), false);
+    for (size_t i = 0; i < byAddress.size(); ++i)
+        if (i == 0 || byAddress[i].first != byAddress[i - 1].first) keep[byAddress[i].second] = true;
     TransformList cleaned;
-    cleaned.reserve(value.size());
-    std::unordered_set<const Transform*> seen;
-    seen.reserve(value.size());
-    for (const Ref<Transform>& t : value)
-        if (t && IsSaved(*t) && seen.insert(t.Get()).second) cleaned.push_back(t);
+    cleaned.reserve(byAddress.size());
+    for (size_t i = 0; i < value.size(); ++i)
+        if (keep[i]) cleaned.push_back(value[i]);
     return cleaned;
 }
 
 // The entries none of whose ancestors is an entry, in order.
 TransformList Topmost(const TransformList& cleaned) {
-    std::unordered_set<const Transform*> members;
-    members.reserve(cleaned.size());
-    for (const Ref<Transform>& t : cleaned) members.insert(t.Get());
+    const std::vector<const Transform*> members = SortedAddresses(cleaned);
     auto hasTargetedAncestor = [&members](const Transform& t) {
         for (const Transform* p = t.Parent(); p; p = p->Parent())
-            if (members.contains(p)) return true;
+            if (std::binary_search(members.begin(), members.end(), p)) return true;
         return false;
     };
     TransformList top;
@@ -179,15 +193,18 @@ void BaseHandle::SetTargets(const TransformList& value) {
     if (!CanKeepCommonCenter(value)) DestroyCommonCenter(true);
     m_realTargets = Clean(value);
     m_activeRealTargets = Topmost(m_realTargets);
-    SetTargetsInternal(value);
+    AssignTargetsInternal(value, TransformList(m_activeRealTargets)); // value reduces as the real targets did
     if (!m_targets.empty() && UseCommonCenter()) BuildCommonCenter();
     else DestroyCommonCenter(true);
 }
 
 void BaseHandle::SetTargetsInternal(const TransformList& value) {
+    AssignTargetsInternal(value, Topmost(Clean(value)));
+}
+
+void BaseHandle::AssignTargetsInternal(const TransformList& value, TransformList activeTargets) {
     m_targets = value;
-    const TransformList cleaned = Clean(value);
-    m_activeTargets = Topmost(cleaned);
+    m_activeTargets = std::move(activeTargets);
     std::vector<LockAxes*> locks;
     bool anyStatic = false;
     for (const Ref<Transform>& t : m_activeTargets) {

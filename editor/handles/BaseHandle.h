@@ -197,6 +197,8 @@ private:
     void SubscribeToEditor();
     void UnsubscribeFromEditor();
     void ReleaseActiveTool();
+    // Writes Targets_Internal with its reduction to active targets already made.
+    void AssignTargetsInternal(const TransformList& value, TransformList activeTargets);
     void BuildCommonCenter();
     Transform* CreateCommonCenter();
     void FitCommonCenterChildren(Transform& pivot);
