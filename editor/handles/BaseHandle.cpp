@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <unordered_set>
+#include <string_view>
+#include <utility>
 
 #include "editor/core/IKuv.h"
 #include "editor/core/IKuvCamera.h"
@@ -50,25 +51,39 @@ bool IsSaved(const Transform& t) {
     return !HasFlag(t.GetSceneObject()->GetHideFlags(), HideFlags::DontSave);
 }
 
+// The entries' addresses, sorted, for lookups that allocate nothing per entry.
+std::vector<const Transform*> SortedAddresses(const TransformList& list) {
+    std::vector<const Transform*> sorted;
+    sorted.reserve(list.size());
+    for (const Ref<Transform>& t : list) sorted.push_back(t.Get());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
 // Live, saved entries, each once, in their first order.
 TransformList Clean(const TransformList& value) {
+    // Entries by address, and by position among equal addresses, so the first of each run is kept.
+    std::vector<std::pair<const Transform*, size_t>> byAddress;
+    byAddress.reserve(value.size());
+    for (size_t i = 0; i < value.size(); ++i)
+        if (const Transform* t = value[i].Get(); t && IsSaved(*t)) byAddress.emplace_back(t, i);
+    std::sort(byAddress.begin(), byAddress.end());
+    std::vector<bool> keep(value.size(), false);
+    for (size_t i = 0; i < byAddress.size(); ++i)
+        if (i == 0 || byAddress[i].first != byAddress[i - 1].first) keep[byAddress[i].second] = true;
     TransformList cleaned;
-    cleaned.reserve(value.size());
-    std::unordered_set<const Transform*> seen;
-    seen.reserve(value.size());
-    for (const Ref<Transform>& t : value)
-        if (t && IsSaved(*t) && seen.insert(t.Get()).second) cleaned.push_back(t);
+    cleaned.reserve(byAddress.size());
+    for (size_t i = 0; i < value.size(); ++i)
+        if (keep[i]) cleaned.push_back(value[i]);
     return cleaned;
 }
 
 // The entries none of whose ancestors is an entry, in order.
 TransformList Topmost(const TransformList& cleaned) {
-    std::unordered_set<const Transform*> members;
-    members.reserve(cleaned.size());
-    for (const Ref<Transform>& t : cleaned) members.insert(t.Get());
+    const std::vector<const Transform*> members = SortedAddresses(cleaned);
     auto hasTargetedAncestor = [&members](const Transform& t) {
         for (const Transform* p = t.Parent(); p; p = p->Parent())
-            if (members.contains(p)) return true;
+            if (std::binary_search(members.begin(), members.end(), p)) return true;
         return false;
     };
     TransformList top;
@@ -84,6 +99,24 @@ void LockStatic(LockObject& lock) {
     f.PositionX = f.PositionY = f.PositionZ = true;
     f.RotationX = f.RotationY = f.RotationZ = f.RotationFree = f.RotationScreen = true;
     f.ScaleX = f.ScaleY = f.ScaleZ = true;
+}
+
+constexpr std::string_view kChildPrefix = "ActiveTarget ";
+
+std::string ChildName(std::string_view targetName) {
+    std::string name(kChildPrefix);
+    name += targetName;
+    return name;
+}
+
+// Whether name is the prefix followed by targetName.
+bool IsChildNameOf(std::string_view name, std::string_view targetName) {
+    return name.size() == kChildPrefix.size() + targetName.size() && name.starts_with(kChildPrefix) &&
+           name.ends_with(targetName);
+}
+
+const Matrix4x4& ParentWorld(const Transform& t) {
+    return t.Parent() ? t.Parent()->LocalToWorldMatrix() : Matrix4x4::Identity;
 }
 
 float RoundHalfEven(float value) {
@@ -158,17 +191,21 @@ Transform* BaseHandle::Target() const {
 }
 
 void BaseHandle::SetTargets(const TransformList& value) {
-    DestroyCommonCenter(true);
+    if (!CanKeepCommonCenter(value)) DestroyCommonCenter(true);
     m_realTargets = Clean(value);
     m_activeRealTargets = Topmost(m_realTargets);
-    SetTargetsInternal(value);
+    AssignTargetsInternal(value, TransformList(m_activeRealTargets)); // value reduces as the real targets did
     if (!m_targets.empty() && UseCommonCenter()) BuildCommonCenter();
+    else DestroyCommonCenter(true);
 }
 
 void BaseHandle::SetTargetsInternal(const TransformList& value) {
+    AssignTargetsInternal(value, Topmost(Clean(value)));
+}
+
+void BaseHandle::AssignTargetsInternal(const TransformList& value, TransformList activeTargets) {
     m_targets = value;
-    const TransformList cleaned = Clean(value);
-    m_activeTargets = Topmost(cleaned);
+    m_activeTargets = std::move(activeTargets);
     std::vector<LockAxes*> locks;
     bool anyStatic = false;
     for (const Ref<Transform>& t : m_activeTargets) {
@@ -207,24 +244,65 @@ Vector3 BaseHandle::GetCommonCenterPosition() const {
     return count ? sum / float(count) : sum;
 }
 
+// A kept pivot is reposed and its children renamed and reposed, which leaves it as a fresh build
+// would: rebuilding after every undo of a large selection would create and destroy one object per target.
 void BaseHandle::BuildCommonCenter() {
     const Vector3 center = GetCommonCenterPosition();
-    Transform* pivot = SceneObject::Create("CommonCenter")->GetTransform();
-    pivot->SetParent(GetTransform()->Parent(), true);
+    Transform* pivot = m_commonCenter ? m_commonCenter.Get() : CreateCommonCenter();
+    pivot->SetLocalScale(m_commonCenterScale); // a scale drag leaves the kept pivot scaled
     pivot->SetPositionAndRotation(center, Rotation());
-    m_commonCenter = pivot;
-    m_commonCenterTarget.clear();
-    m_commonCenterTarget.reserve(m_realTargets.size());
-    for (const Ref<Transform>& target : m_realTargets) {
-        Transform* child = SceneObject::Create("ActiveTarget " + target->GetSceneObject()->Name())->GetTransform();
-        child->SetParent(pivot, true);
-        child->SetPositionAndRotation(target->Position(), target->Rotation());
-        child->SetLocalScale(target->LocalScale());
-        m_commonCenterTarget.push_back(child);
-    }
+    FitCommonCenterChildren(*pivot);
     const std::shared_ptr<LockObject> lock = m_sharedLockObject;
     SetTargetsInternal({m_commonCenter});
     SetSharedLockObject(lock);
+}
+
+Transform* BaseHandle::CreateCommonCenter() {
+    Transform* pivot = SceneObject::Create("CommonCenter")->GetTransform();
+    pivot->SetParent(GetTransform()->Parent(), true);
+    m_commonCenter = pivot;
+    m_commonCenterScale = pivot->LocalScale();
+    m_commonCenterParentWorld = ParentWorld(*pivot);
+    m_commonCenterTarget.clear();
+    return pivot;
+}
+
+// One child per real target, in the same order, named after it and with its world pose and local scale.
+void BaseHandle::FitCommonCenterChildren(Transform& pivot) {
+    const size_t count = m_realTargets.size();
+    for (; m_commonCenterTarget.size() > count; m_commonCenterTarget.pop_back())
+        DestroyImmediate(m_commonCenterTarget.back()->GetSceneObject());
+    m_commonCenterTarget.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Transform& target = *m_realTargets[i];
+        const std::string& targetName = target.GetSceneObject()->Name();
+        Transform* child = nullptr;
+        if (i < m_commonCenterTarget.size()) {
+            child = m_commonCenterTarget[i].Get();
+            if (!IsChildNameOf(child->GetSceneObject()->Name(), targetName))
+                child->GetSceneObject()->SetName(ChildName(targetName));
+        } else {
+            child = SceneObject::Create(ChildName(targetName))->GetTransform();
+            child->SetParent(&pivot, true);
+            m_commonCenterTarget.push_back(child);
+        }
+        child->SetPositionAndRotation(target.Position(), target.Rotation());
+        child->SetLocalScale(target.LocalScale());
+    }
+}
+
+// The pivot can be kept when it still is exactly what the handle built: alive, under the handle's
+// unmoved parent, with only its own children in order, and not itself among the new targets.
+bool BaseHandle::CanKeepCommonCenter(const TransformList& value) const {
+    const Transform* pivot = m_commonCenter.Get();
+    if (!pivot || pivot->GetSceneObject()->IsBeingDestroyed() || !pivot->GetSceneObject()->ActiveSelf()) return false;
+    if (pivot->Parent() != GetTransform()->Parent() || !(ParentWorld(*pivot) == m_commonCenterParentWorld))
+        return false;
+    if (size_t(pivot->ChildCount()) != m_commonCenterTarget.size()) return false;
+    for (int i = 0; i < pivot->ChildCount(); ++i)
+        if (pivot->GetChild(i) != m_commonCenterTarget[size_t(i)].Get()) return false;
+    return std::none_of(value.begin(), value.end(),
+                        [pivot](const Ref<Transform>& t) { return t && t->IsChildOf(*pivot); });
 }
 
 void BaseHandle::DestroyCommonCenter(bool destroyImmediate) {

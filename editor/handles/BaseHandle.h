@@ -29,6 +29,7 @@
 #include "editor/model/RuntimeToolsTypes.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Matrix4x4.h"
 #include "platform/math/Plane.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Ray.h"
@@ -36,7 +37,6 @@
 #include "platform/math/Vector3.h"
 
 namespace fig {
-class Matrix4x4;
 class Transform;
 } // namespace fig
 
@@ -197,7 +197,12 @@ private:
     void SubscribeToEditor();
     void UnsubscribeFromEditor();
     void ReleaseActiveTool();
+    // Writes Targets_Internal with its reduction to active targets already made.
+    void AssignTargetsInternal(const TransformList& value, TransformList activeTargets);
     void BuildCommonCenter();
+    Transform* CreateCommonCenter();
+    void FitCommonCenterChildren(Transform& pivot);
+    bool CanKeepCommonCenter(const TransformList& value) const;
     void DestroyCommonCenter(bool destroyImmediate);
     void CopyCommonCenterToTargets();
     void ShareCommonCenter();
@@ -236,6 +241,10 @@ private:
     TransformList m_realTargets;
     Ref<Transform> m_commonCenter;
     TransformList m_commonCenterTarget;
+    // The pivot's local scale when created and its parent's world matrix then: a kept pivot gets
+    // that scale back, and is kept only while the parent has not moved.
+    Vector3 m_commonCenterScale = Vector3::One;
+    Matrix4x4 m_commonCenterParentWorld;
     Ref<BaseHandleInput> m_input;
     TransformList m_targets;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "editor/handles/RuntimeHandlesHitTester.h"
 #include "editor/model/LockAxes.h"
@@ -97,6 +98,75 @@ TEST_F(BaseHandleTest, TwoTargetsTurnAboutTheirCommonCentreAndOneUndoRestoresBot
     EXPECT_FALSE(kuv->undo.CanUndo());
     ASSERT_TRUE(handle->CommonCenter()) << "undo rebuilds the pivot at the restored positions";
     EXPECT_EQ(handle->CommonCenter()->Position(), Vector3(1, 0, 0));
+}
+
+// Whatever happened between the drag and its undo, the pivot the undo leaves must match the one a
+// fresh handle builds for the same targets: names, order, poses and scales.
+TEST_F(BaseHandleTest, PivotAfterUndoMatchesAFreshBuild) {
+    struct Scene {
+        TestHandle* handle;
+        TransformList targets;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> midDrag, beforeUndo, afterUndo;
+    };
+    const auto nothing = [](Scene&) {};
+    const Case cases[] = {
+        {"targets only moved", nothing, nothing, nothing},
+        {"a target destroyed before undo", nothing,
+         [](Scene& s) { DestroyImmediate(s.targets[1]->GetSceneObject()); }, nothing},
+        {"a target renamed", nothing, [](Scene& s) { s.targets[2]->GetSceneObject()->SetName("Renamed"); },
+         nothing},
+        {"pivot scaled by the drag", [](Scene& s) { s.handle->CommonCenter()->SetLocalScale(Vector3(2, 2, 2)); },
+         nothing, nothing},
+        {"a target added after undo", nothing, nothing,
+         [](Scene& s) {
+             TransformList more(s.handle->RealTargets());
+             more.push_back(MakeObject("D", Vector3(0, 5, 0)));
+             s.handle->SetTargets(more);
+         }},
+        {"one target left after undo", nothing, nothing,
+         [](Scene& s) { s.handle->SetTargets({s.targets[0]}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene{MakeHandle("Handle"), {MakeObject("A", Vector3(-1, 0, 0)), MakeObject("B", Vector3(3, 0, 0)),
+                                           MakeObject("C", Vector3(0, 2, 1))}};
+        scene.targets[2]->SetLocalScale(Vector3(1, 3, 1));
+        scene.handle->SetTargets(scene.targets);
+        scene.handle->step = Vector3(1, 0, 0);
+        Frame();
+        Press();
+        c.midDrag(scene);
+        Release();
+        c.beforeUndo(scene);
+        kuv->undo.Undo();
+        c.afterUndo(scene);
+
+        TestHandle* fresh = MakeHandle("Fresh");
+        fresh->SetTargets(TransformList(scene.handle->RealTargets()));
+        const Transform* kept = scene.handle->CommonCenter();
+        const Transform* built = fresh->CommonCenter();
+        ASSERT_EQ(kept != nullptr, built != nullptr);
+        if (built) {
+            EXPECT_EQ(kept->GetSceneObject()->Name(), "CommonCenter");
+            EXPECT_EQ(kept->Position(), built->Position());
+            EXPECT_EQ(kept->Rotation(), built->Rotation());
+            EXPECT_EQ(kept->LocalScale(), built->LocalScale());
+            ASSERT_EQ(kept->ChildCount(), built->ChildCount());
+            for (int i = 0; i < built->ChildCount(); ++i) {
+                EXPECT_EQ(kept->GetChild(i)->GetSceneObject()->Name(), built->GetChild(i)->GetSceneObject()->Name());
+                EXPECT_EQ(kept->GetChild(i)->Position(), built->GetChild(i)->Position());
+                EXPECT_EQ(kept->GetChild(i)->LossyScale(), built->GetChild(i)->LossyScale());
+            }
+        }
+        EXPECT_EQ(scene.handle->Position(), fresh->Position());
+        DestroyImmediate(fresh->GetSceneObject());
+        DestroyImmediate(scene.handle->GetSceneObject());
+        for (const Ref<Transform>& t : scene.targets)
+            if (t) DestroyImmediate(t->GetSceneObject());
+    }
 }
 
 TEST_F(BaseHandleTest, SingleTargetInCenterModeUsesNoPivotObject) {
