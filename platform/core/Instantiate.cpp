@@ -24,9 +24,14 @@ std::unique_ptr<SceneFile> Capture(const SceneObject& original) {
     return SceneFile::FromObjects({&original}, false, "copy of \"" + original.Name() + "\"");
 }
 
-SceneObject* Finish(const SceneFile& file, const std::vector<SceneObject*>& roots, const std::string& name) {
+SceneObject* NameCopy(const std::vector<SceneObject*>& roots, const std::string& name) {
     SceneObject* root = roots.front();
     root->SetName(name + "(Clone)");
+    return root;
+}
+
+SceneObject* Finish(const SceneFile& file, const std::vector<SceneObject*>& roots, const std::string& name) {
+    SceneObject* root = NameCopy(roots, name);
     file.Activate(roots);
     return root;
 }
@@ -110,6 +115,11 @@ SceneObject* Instantiate(const ObjectTemplate* original, const Vector3& position
     const std::vector<SceneObject*> roots = file.Build(parent);
     roots.front()->GetTransform()->SetPositionAndRotation(position, rotation);
     return Finish(file, roots, file.FirstRootName());
+}
+
+SceneObject* InstantiateInactive(const ObjectTemplate* original, Transform* parent) {
+    const SceneFile& file = TemplateFile(original);
+    return NameCopy(file.Build(parent), file.FirstRootName());
 }
 
 } // namespace fig

@@ -45,5 +45,9 @@ T* Instantiate(const T* original, const Vector3& position, const Quaternion& rot
 SceneObject* Instantiate(const ObjectTemplate* original, Transform* parent = nullptr, bool worldPositionStays = false);
 SceneObject* Instantiate(const ObjectTemplate* original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent = nullptr);
+// A copy of the template under `parent` (placed as by Instantiate without worldPositionStays) whose
+// root stays inactive whatever the template's active flag, so nothing in it wakes before the caller
+// has configured its components and activates it.
+SceneObject* InstantiateInactive(const ObjectTemplate* original, Transform* parent = nullptr);
 
 } // namespace fig

@@ -1,6 +1,7 @@
 #include "platform/physics/Collider.h"
 
 #include "platform/physics/CollisionWorld.h"
+#include "platform/physics/RaycastQuery.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace fig {
@@ -19,6 +20,17 @@ fig::Bounds Collider::Bounds() const {
     // Refitting only brings the cached placement up to date.
     if (!CollisionWorld::Instance().Refresh(const_cast<Collider&>(*this))) return {};
     return FittedBounds();
+}
+
+bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
+    hit = {};
+    Ray unit;
+    ShapeHit shape;
+    if (!UnitRay(ray, maxDistance, unit) || !CollisionWorld::Instance().Refresh(*this) ||
+        !RaycastFitted(unit, maxDistance, shape))
+        return false;
+    hit = MakeRaycastHit(unit, *this, shape);
+    return true;
 }
 
 void Collider::OnEnable() { CollisionWorld::Instance().Add(*this); }

@@ -8,6 +8,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Ray.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/physics/ShapeRaycast.h"
 
 namespace fig {
@@ -24,6 +25,12 @@ public:
     void SetIsTrigger(bool isTrigger) { m_isTrigger = isTrigger; }
 
     Rigidbody* AttachedRigidbody() const;
+
+    // The nearest hit on this collider alone within maxDistance, with the fields Physics::Raycast
+    // fills. Every other collider is ignored, and so are layers and the trigger setting: the caller
+    // chose this collider. On a miss `hit` is reset and false returned; so is a ray Physics::Raycast
+    // refuses, and a collider taking no part in queries (disabled, or its object inactive).
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance);
 
     // The world-space box around the shape as placed now; empty (centre and size zero) while the
     // collider takes no part in queries or has nothing to hit.

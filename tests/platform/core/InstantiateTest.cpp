@@ -249,6 +249,29 @@ TEST_F(InstantiateTest, TemplatesLoadByNameAndEachCopyLinksToItself) {
     }
 }
 
+TEST_F(InstantiateTest, AnInactiveCopyWakesOnlyWhenActivatedWhateverTheTemplatesFlag) {
+    Ref<ObjectTemplate> controls = Resources::Load<ObjectTemplate>("CopyTemplate"); // an active root
+    ASSERT_TRUE(controls);
+    SceneObject* parent = SceneObject::Create("View Root");
+    parent->GetTransform()->SetLocalPosition(Vector3(0, 0, 5));
+    test::Journal::Take();
+
+    SceneObject* copy = InstantiateInactive(controls.Get(), parent->GetTransform());
+    EXPECT_EQ(copy->Name(), "Controls(Clone)");
+    EXPECT_FALSE(copy->ActiveSelf());
+    EXPECT_EQ(copy->GetTransform()->Position(), Vector3(1, 0, 5));
+    EXPECT_TRUE(test::Journal::Take().empty());
+    auto* probe = copy->GetComponent<CopyProbe>();
+    ASSERT_NE(probe, nullptr);
+    probe->speed = 11; // configured before it wakes
+    copy->SetActive(true);
+    EXPECT_EQ(test::Journal::Take(), (test::Lines{"Awake:Controls(Clone)"}));
+    EXPECT_EQ(probe->awakeSpeed, 11);
+    EXPECT_EQ(probe->target.Get(), ChildOf(copy, 0)->GetTransform());
+    EXPECT_TRUE(Instantiate(controls.Get())->ActiveSelf()); // the template itself is untouched
+    EXPECT_THROW(InstantiateInactive(nullptr), std::invalid_argument);
+}
+
 TEST_F(InstantiateTest, ATemplateNeedsExactlyOneRoot) {
     EXPECT_FALSE(Resources::Load<ObjectTemplate>("TwoRoots"));
     EXPECT_TRUE(Logged(LogType::Error, "TwoRoots.json: a template needs exactly one root object, this file has 2"));

@@ -1,5 +1,5 @@
 // Camera conventions: camera-to-world in the OpenGL style, screen and viewport points with the origin
-// at the bottom left and z the distance in front, rays, and pixel rectangles.
+// at the bottom left and z the distance in front, rays, pixel rectangles, and frustum planes.
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
@@ -7,6 +7,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraFrustum.h"
 
 namespace fig::test {
 namespace {
@@ -82,6 +83,54 @@ TEST_F(CameraMathTest, ProjectionOverrideWinsUntilReset) {
     EXPECT_TRUE(Close(m_camera->ViewportToWorldPoint({1, 0.5f, 2}), {3, 2, 2}));
     m_camera->ResetProjectionMatrix();
     EXPECT_NE(m_camera->ProjectionMatrix(), custom);
+}
+
+TEST_F(CameraMathTest, FrustumNearAndFarFaceInwardAlongTheViewDirection) {
+    m_camera->SetNearClipPlane(0.5f);
+    m_camera->SetFarClipPlane(40);
+    for (bool orthographic : {false, true}) {
+        SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+        m_camera->SetOrthographic(orthographic);
+        FrustumPlanes planes;
+        ASSERT_TRUE(CalculateFrustumPlanes(*m_camera, planes));
+        const Plane& nearPlane = planes[GeometryUtility::Near];
+        const Plane& farPlane = planes[GeometryUtility::Far];
+        EXPECT_TRUE(Close(nearPlane.normal, {1, 0, 0}));
+        EXPECT_NEAR(nearPlane.GetDistanceToPoint({1.5f, 2, 3}), 0.0f, 1e-4f);
+        EXPECT_TRUE(Close(farPlane.normal, {-1, 0, 0}));
+        EXPECT_NEAR(farPlane.GetDistanceToPoint({41, 2, 3}), 0.0f, 1e-3f);
+        EXPECT_TRUE(GeometryUtility::TestPlanesAABB(planes, Bounds({11, 2, 3}, {1, 1, 1})));
+        EXPECT_FALSE(GeometryUtility::TestPlanesAABB(planes, Bounds({-9, 2, 3}, {1, 1, 1})));
+    }
+}
+
+TEST_F(CameraMathTest, OrthographicFrustumSidesLieAtTheSizeAndAspect) {
+    m_camera->SetOrthographic(true);
+    m_camera->SetOrthographicSize(3); // half height 3, half width 6 at aspect 2
+    FrustumPlanes planes;
+    ASSERT_TRUE(CalculateFrustumPlanes(*m_camera, planes));
+    // The camera looks along +x, so its right is world -z and its left side is at z = 3 + 6.
+    EXPECT_TRUE(Close(planes[GeometryUtility::Left].normal, {0, 0, -1}));
+    EXPECT_NEAR(planes[GeometryUtility::Left].GetDistanceToPoint({5, 2, 9}), 0.0f, 1e-4f);
+    EXPECT_TRUE(Close(planes[GeometryUtility::Right].normal, {0, 0, 1}));
+    EXPECT_NEAR(planes[GeometryUtility::Right].GetDistanceToPoint({5, 2, -3}), 0.0f, 1e-4f);
+    EXPECT_TRUE(Close(planes[GeometryUtility::Bottom].normal, {0, 1, 0}));
+    EXPECT_NEAR(planes[GeometryUtility::Bottom].GetDistanceToPoint({5, -1, 3}), 0.0f, 1e-4f);
+    EXPECT_TRUE(Close(planes[GeometryUtility::Top].normal, {0, -1, 0}));
+    EXPECT_NEAR(planes[GeometryUtility::Top].GetDistanceToPoint({5, 5, 3}), 0.0f, 1e-4f);
+}
+
+TEST_F(CameraMathTest, FrustumFollowsAProjectionSetByHandAndRefusesAFlatOne) {
+    m_camera->SetProjectionMatrix(Matrix4x4::Ortho(-1, 1, -1, 1, 2, 4));
+    FrustumPlanes planes;
+    ASSERT_TRUE(CalculateFrustumPlanes(*m_camera, planes));
+    EXPECT_NEAR(planes[GeometryUtility::Near].GetDistanceToPoint({3, 2, 3}), 0.0f, 1e-4f);
+    EXPECT_NEAR(planes[GeometryUtility::Far].GetDistanceToPoint({5, 2, 3}), 0.0f, 1e-4f);
+
+    const FrustumPlanes before = planes;
+    m_camera->SetProjectionMatrix(Matrix4x4::Zero);
+    EXPECT_FALSE(CalculateFrustumPlanes(*m_camera, planes));
+    EXPECT_EQ(planes[0].distance, before[0].distance);
 }
 
 } // namespace
