@@ -87,16 +87,27 @@ TEST_F(RotationHandleTest, XRingWithoutSnappingFollowsThePointerAndHonoursTheLoc
 }
 
 TEST_F(RotationHandleTest, TwoFullTurnsKeep720DegreesInTheEulerAngles) {
-    Transform* a = MakeObject("A", Vector3::Zero);
-    auto* exposed = a->GetSceneObject()->AddComponent<ExposeToEditor>();
-    auto* handle = MakeCameraHandle<RotationHandle>("Handle", a);
-    handle->YSpeed = 9; // 90° per 10 pixels, below half a turn per frame
-    GrabXRing(handle);
-    for (int i = 0; i < 8; ++i) MoveUp(10);
-    EXPECT_NEAR(exposed->GetLocalEulerAngles(false).x, 720, 1e-2f) << "during the drag";
-    Release();
-    EXPECT_NEAR(exposed->LocalEuler().x, 720, 1e-2f) << "after the drop";
-    EXPECT_LT(Quaternion::Angle(a->Rotation(), Quaternion::Identity), 0.05f);
+    // Targets about a common centre take their turn from the centre's children after the handle's
+    // step, so their angles are gathered a frame late and on the drop.
+    for (const bool commonCentre : {false, true}) {
+        SCOPED_TRACE(commonCentre ? "two targets about their common centre" : "one target");
+        Transform* a = MakeObject("A", Vector3(0, commonCentre ? 1.0f : 0.0f, 0));
+        auto* exposed = a->GetSceneObject()->AddComponent<ExposeToEditor>();
+        Transform* b = MakeObject("B", Vector3(0, -1, 0));
+        b->GetSceneObject()->AddComponent<ExposeToEditor>();
+        auto* handle = MakeCameraHandle<RotationHandle>("Handle", a);
+        if (commonCentre) handle->SetTargets({a, b});
+        handle->YSpeed = 9; // 90° per 10 pixels, below half a turn per frame
+        GrabXRing(handle);
+        for (int i = 0; i < 8; ++i) MoveUp(10);
+        EXPECT_NEAR(exposed->GetLocalEulerAngles(false).x, commonCentre ? 630 : 720, 1e-2f) << "during the drag";
+        Release();
+        EXPECT_NEAR(exposed->LocalEuler().x, 720, 1e-2f) << "after the drop";
+        EXPECT_LT(Quaternion::Angle(a->Rotation(), Quaternion::Identity), 0.05f);
+        DestroyImmediate(handle->GetSceneObject());
+        DestroyImmediate(a->GetSceneObject());
+        DestroyImmediate(b->GetSceneObject());
+    }
 }
 
 TEST_F(RotationHandleTest, TwoTargetsTurnAboutTheirCommonCentreAndOneUndoRestoresBoth) {
