@@ -146,7 +146,8 @@ void BaseHandle::SetSelectedAxis(RuntimeHandleAxis axis) {
 }
 
 void BaseHandle::SetSharedLockObject(std::shared_ptr<LockObject> value) {
-    m_sharedLockObject = std::move(value);
+    m_assignedLockObject = std::move(value);
+    m_sharedLockObject = WithViewLock(m_assignedLockObject, m_currentMode);
     RuntimeTools* tools = Tools();
     if (m_sharedLockObject && tools && tools->LockAxes()) m_sharedLockObject->SetGlobalLock(tools->LockAxes());
 }
@@ -447,6 +448,12 @@ Vector3 BaseHandle::GetGridOffset(float gridSize, const Vector3& position) {
     return Vector3(offset(position.x), offset(position.y), offset(position.z));
 }
 
+void BaseHandle::SetCurrentMode(Mode mode) {
+    if (mode == m_currentMode) return;
+    m_currentMode = mode;
+    SetSharedLockObject(m_assignedLockObject);
+}
+
 void BaseHandle::UpdateCurrentMode() {
     RuntimeWindow* window = Window();
     const Camera* camera = window ? window->Camera() : nullptr;
@@ -454,10 +461,10 @@ void BaseHandle::UpdateCurrentMode() {
     const Transform* cam = camera->GetTransform();
     const Vector3 d = camera->Orthographic() ? cam->Forward() : (Position() - cam->Position()).Normalized();
     const Quaternion r = Rotation();
-    if (Mathf::Abs(Vector3::Dot(d, r * Vector3::Forward)) >= 0.98f) m_currentMode = Mode::XY2D;
-    else if (Mathf::Abs(Vector3::Dot(d, r * Vector3::Up)) >= 0.98f) m_currentMode = Mode::XZ2D;
-    else if (Mathf::Abs(Vector3::Dot(d, r * Vector3::Right)) >= 0.98f) m_currentMode = Mode::YZ2D;
-    else m_currentMode = Mode::XYZ3D;
+    if (Mathf::Abs(Vector3::Dot(d, r * Vector3::Forward)) >= 0.98f) SetCurrentMode(Mode::XY2D);
+    else if (Mathf::Abs(Vector3::Dot(d, r * Vector3::Up)) >= 0.98f) SetCurrentMode(Mode::XZ2D);
+    else if (Mathf::Abs(Vector3::Dot(d, r * Vector3::Right)) >= 0.98f) SetCurrentMode(Mode::YZ2D);
+    else SetCurrentMode(Mode::XYZ3D);
 }
 
 // ---- Per frame -------------------------------------------------------------------------------------

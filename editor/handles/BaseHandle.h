@@ -88,11 +88,13 @@ public:
     float EffectiveGridUnitSize() const { return m_effectiveGridUnitSize; }
     virtual float CurrentGridUnitSize() const { return 0.0f; }
     Mode CurrentMode() const { return m_currentMode; }
-    void SetCurrentMode(Mode mode) { m_currentMode = mode; }
+    // A change of mode applies the locks again, with the handle's view lock for the new mode.
+    void SetCurrentMode(Mode mode);
 
-    // The locks in force; the tools' locks apply on top through the global lock.
+    // The locks in force: those written here with the handle's view lock (WithViewLock) on top; the
+    // tools' locks apply on top through the global lock.
     const std::shared_ptr<LockObject>& SharedLockObject() const { return m_sharedLockObject; }
-    virtual void SetSharedLockObject(std::shared_ptr<LockObject> value);
+    void SetSharedLockObject(std::shared_ptr<LockObject> value);
     // A copy of the shared lock object (null when there is none); writing stores a copy.
     std::shared_ptr<LockObject> GetLockObject() const;
     void SetLockObject(const LockObject* value);
@@ -179,6 +181,11 @@ protected:
     virtual void RefreshCommandBuffer(IKuvCamera* camera);
     // Sets CurrentMode from the view direction (not during a drag).
     void UpdateCurrentMode();
+    // The locks a handle applies in `mode`: a handle that locks the axis pointing at the viewer in a
+    // 2D view returns a copy with that lock added. The base adds nothing.
+    virtual std::shared_ptr<LockObject> WithViewLock(const std::shared_ptr<LockObject>& lock, Mode) const {
+        return lock;
+    }
     RuntimeTools* Tools() const;
 
     Plane m_dragPlane;
@@ -233,6 +240,7 @@ private:
     bool m_snapToGrid = false;
     float m_sizeOfGrid = 0.0f;
     float m_effectiveGridUnitSize = 0.0f;
+    std::shared_ptr<LockObject> m_assignedLockObject; // as written, before the view lock
     std::shared_ptr<LockObject> m_sharedLockObject;
     Mode m_currentMode = Mode::XYZ3D;
 

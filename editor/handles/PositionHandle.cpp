@@ -21,17 +21,10 @@ FIG_DEFINE_TYPE(PositionHandle, t) {
     t.Priority(1).Field("GridSize", &PositionHandle::GridSize);
 }
 
-void PositionHandle::SetSharedLockObject(std::shared_ptr<LockObject> value) {
-    m_sharedLockObject = value;
-    BaseHandle::SetSharedLockObject(WithViewAxisLock(value, m_currentMode, &LockObject::Flags::PositionX,
-                                                     &LockObject::Flags::PositionY, &LockObject::Flags::PositionZ));
-}
-
-void PositionHandle::SetCurrentMode(Mode mode) {
-    if (mode == m_currentMode) return;
-    m_currentMode = mode;
-    BaseHandle::SetCurrentMode(mode);
-    SetSharedLockObject(m_sharedLockObject);
+std::shared_ptr<LockObject> PositionHandle::WithViewLock(const std::shared_ptr<LockObject>& lock,
+                                                         Mode mode) const {
+    return WithViewAxisLock(lock, mode, &LockObject::Flags::PositionX, &LockObject::Flags::PositionY,
+                            &LockObject::Flags::PositionZ);
 }
 
 void PositionHandle::SetIsInVertexSnappingMode(bool value) {
@@ -123,7 +116,6 @@ void PositionHandle::SnapActiveTargetsToGrid() {
 void PositionHandle::UpdateOverride() {
     BaseHandle::UpdateOverride();
     UpdateCurrentMode();
-    SetCurrentMode(BaseHandle::CurrentMode());
     if (RuntimeTools* tools = Tools(); tools && tools->IsViewing()) SetSelectedAxis(RuntimeHandleAxis::None);
 }
 

@@ -22,9 +22,6 @@ public:
     float SizeOfGrid() const override { return GridSize; }
     void SetSizeOfGrid(float value) override { GridSize = value; }
     float CurrentGridUnitSize() const override { return GridSize; }
-    // Adds the lock of the axis pointing at the viewer outside the 3D mode.
-    void SetSharedLockObject(std::shared_ptr<LockObject> value) override;
-    void SetCurrentMode(Mode mode);
 
     // Kept for the input; the ground search itself needs a raycast per collider (not built yet).
     bool SnapToGround() const { return m_snapToGround; }
@@ -36,6 +33,9 @@ public:
     RuntimeHandleAxis HitTest(float& distance) override;
 
 protected:
+    // Adds the lock of the axis pointing at the viewer outside the 3D mode.
+    std::shared_ptr<LockObject> WithViewLock(const std::shared_ptr<LockObject>& lock,
+                                             Mode mode) const override;
     bool OnBeginDrag() override;
     void OnDrag() override;
     void OnDrop() override;
@@ -53,8 +53,6 @@ private:
     Vector3 m_prevPoint;
     Matrix4x4 m_matrix = Matrix4x4::Identity;
     Matrix4x4 m_inverse = Matrix4x4::Identity;
-    std::shared_ptr<LockObject> m_sharedLockObject;
-    Mode m_currentMode = Mode::XYZ3D;
     bool m_snapToGround = false;
     bool m_isInVertexSnappingMode = false;
     UlmDrawingSettings m_settings;

@@ -40,16 +40,9 @@ std::shared_ptr<LockObject> WithViewRotationLock(const std::shared_ptr<LockObjec
 
 } // namespace
 
-void RotationHandle::SetSharedLockObject(std::shared_ptr<LockObject> value) {
-    m_sharedLockObject = value;
-    BaseHandle::SetSharedLockObject(WithViewRotationLock(value, m_currentMode));
-}
-
-void RotationHandle::SetCurrentMode(Mode mode) {
-    if (mode == m_currentMode) return;
-    m_currentMode = mode;
-    BaseHandle::SetCurrentMode(mode);
-    SetSharedLockObject(m_sharedLockObject);
+std::shared_ptr<LockObject> RotationHandle::WithViewLock(const std::shared_ptr<LockObject>& lock,
+                                                         Mode mode) const {
+    return WithViewRotationLock(lock, mode);
 }
 
 Quaternion RotationHandle::StartingRotation() const {

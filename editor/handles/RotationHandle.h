@@ -34,9 +34,6 @@ public:
 
     RuntimeTool Tool() const override { return RuntimeTool::Rotate; }
     float CurrentGridUnitSize() const override { return GridSize; }
-    // Adds the rotation locks of the viewing mode: only the ring facing the viewer stays free.
-    void SetSharedLockObject(std::shared_ptr<LockObject> value) override;
-    void SetCurrentMode(Mode mode);
 
     // The rotation the rings were last aligned to, and its inverse; identity unless Global.
     Quaternion StartingRotation() const;
@@ -47,6 +44,9 @@ public:
     RuntimeHandleAxis HitTest(float& distance) override;
 
 protected:
+    // Adds the rotation locks of the viewing mode: only the ring facing the viewer stays free.
+    std::shared_ptr<LockObject> WithViewLock(const std::shared_ptr<LockObject>& lock,
+                                             Mode mode) const override;
     bool OnBeginDrag() override;
     void OnDrag() override;
     void OnDrop() override;
@@ -75,8 +75,6 @@ private:
     Quaternion m_targetRotation = Quaternion::Identity;
     Quaternion m_startingRotation = Quaternion::Identity;
     Quaternion m_startinRotationInv = Quaternion::Identity;
-    std::shared_ptr<LockObject> m_sharedLockObject;
-    Mode m_currentMode = Mode::XYZ3D;
     std::vector<Vector3> m_accumulatedEuler;
     std::vector<Vector3> m_startingEuler;
     std::vector<Quaternion> m_localRotationsBuffer;

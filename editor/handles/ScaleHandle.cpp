@@ -34,17 +34,10 @@ void ScaleHandle::AwakeOverride() {
     m_scale = m_roundedScale = Vector3::One;
 }
 
-void ScaleHandle::SetSharedLockObject(std::shared_ptr<LockObject> value) {
-    m_sharedLockObject = value;
-    BaseHandle::SetSharedLockObject(WithViewAxisLock(value, m_currentMode, &LockObject::Flags::ScaleX,
-                                                     &LockObject::Flags::ScaleY, &LockObject::Flags::ScaleZ));
-}
-
-void ScaleHandle::SetCurrentMode(Mode mode) {
-    if (mode == m_currentMode) return;
-    m_currentMode = mode;
-    BaseHandle::SetCurrentMode(mode);
-    SetSharedLockObject(m_sharedLockObject);
+std::shared_ptr<LockObject> ScaleHandle::WithViewLock(const std::shared_ptr<LockObject>& lock,
+                                                      Mode mode) const {
+    return WithViewAxisLock(lock, mode, &LockObject::Flags::ScaleX, &LockObject::Flags::ScaleY,
+                            &LockObject::Flags::ScaleZ);
 }
 
 void ScaleHandle::UpdateMatrices() {
@@ -183,7 +176,6 @@ void ScaleHandle::OnDrop() {
 void ScaleHandle::UpdateOverride() {
     BaseHandle::UpdateOverride();
     UpdateCurrentMode();
-    SetCurrentMode(BaseHandle::CurrentMode());
 }
 
 void ScaleHandle::RefreshCommandBuffer(IKuvCamera* camera) {

@@ -38,9 +38,6 @@ public:
     float SizeOfGrid() const override { return GridSize; }
     void SetSizeOfGrid(float value) override { GridSize = value; }
     float CurrentGridUnitSize() const override { return SizeOfGrid(); }
-    // Adds the lock of the scale axis pointing at the viewer outside the 3D mode.
-    void SetSharedLockObject(std::shared_ptr<LockObject> value) override;
-    void SetCurrentMode(Mode mode);
 
     // Every axis handle scales all three axes.
     bool IsUniform() const { return m_isUniform; }
@@ -53,6 +50,9 @@ public:
     RuntimeHandleAxis HitTest(float& distance) override;
 
 protected:
+    // Adds the lock of the scale axis pointing at the viewer outside the 3D mode.
+    std::shared_ptr<LockObject> WithViewLock(const std::shared_ptr<LockObject>& lock,
+                                             Mode mode) const override;
     void AwakeOverride() override;
     bool OnBeginDrag() override;
     void OnDrag() override;
@@ -76,8 +76,6 @@ private:
     Vector3 m_scale = Vector3::One;
     std::vector<Vector3> m_refScales;
     float m_screenScale = 0;
-    std::shared_ptr<LockObject> m_sharedLockObject;
-    Mode m_currentMode = Mode::XYZ3D;
     bool m_isUniform = false;
     UlmDrawingSettings m_settings;
 };
