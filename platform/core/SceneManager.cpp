@@ -23,14 +23,9 @@ SceneResult Refused(std::string error) {
     return {false, std::move(error)};
 }
 
-// A name with a '/' or ending in ".json" is the path of a file of the user's, not an asset.
-bool IsPath(std::string_view nameOrPath) {
-    return nameOrPath.find('/') != std::string_view::npos || nameOrPath.ends_with(".json");
-}
-
 // The text of the scene asset or file; throws std::runtime_error naming it when it cannot be read.
 std::string ReadScene(std::string_view nameOrPath, std::string& fileName) {
-    if (IsPath(nameOrPath)) {
+    if (SceneManager::IsScenePath(nameOrPath)) {
         fileName = std::string(nameOrPath);
         return SceneFile::ReadFile(fs::path(nameOrPath));
     }
@@ -60,6 +55,10 @@ SceneResult Replace(const SceneFile& file, std::string_view fileName) {
 }
 
 } // namespace
+
+bool SceneManager::IsScenePath(std::string_view nameOrPath) {
+    return nameOrPath.find('/') != std::string_view::npos || nameOrPath.ends_with(".json");
+}
 
 SceneResult SceneManager::LoadScene(std::string_view nameOrPath) {
     std::string text, fileName;

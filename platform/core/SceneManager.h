@@ -32,6 +32,9 @@ struct SceneResult {
 class SceneManager {
 public:
     static SceneResult LoadScene(std::string_view nameOrPath);
+    // True when LoadScene takes `nameOrPath` as the path of a file of the user's (it has a '/' or
+    // ends in ".json"), not as the name of a scene asset.
+    static bool IsScenePath(std::string_view nameOrPath);
     // The same from text; `fileName` names it in errors and becomes the scene's path.
     static SceneResult LoadSceneFromText(std::string_view text, std::string_view fileName);
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/NumberText.h"
 #include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
 #include "platform/host/FileIdentity.h"
 #include "platform/input/InputEvent.h"
 
@@ -76,7 +77,7 @@ std::string FindClash(const CommandLine& o) {
 } // namespace
 
 std::filesystem::path CommandLine::SceneFile() const {
-    if (scene.find('/') != std::string::npos || scene.ends_with(".json")) return scene;
+    if (SceneManager::IsScenePath(scene)) return scene;
     return Resources::AssetRoot() / "scenes" / (scene + ".json");
 }
 
