@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "editor/core/DragDrop.h"
 #include "editor/core/IOC.h"
@@ -34,6 +35,16 @@
 
 namespace fig::editor {
 
+namespace {
+// One member of a settings value kept by the root, read and written under the member's own name.
+template <class S, class V>
+void SettingsMember(TypeBuilder<KuvBase>& t, const char* name, S KuvBase::*settings, V S::*member) {
+    t.Property(
+        name, [settings, member](const KuvBase& kuv) { return (kuv.*settings).*member; },
+        [settings, member](KuvBase& kuv, V value) { (kuv.*settings).*member = value; });
+}
+} // namespace
+
 FIG_DEFINE_TYPE(KuvBase, t) {
     t.Priority(-90)
         .Field("m_createHierarchyRoot", &KuvBase::m_createHierarchyRoot)
@@ -41,6 +52,18 @@ FIG_DEFINE_TYPE(KuvBase, t) {
         .Field("m_enableVRIfAvailable", &KuvBase::m_enableVRIfAvailable)
         .Field("m_isOpened", &KuvBase::m_isOpened)
         .Field("m_eventSystem", &KuvBase::m_eventSystem);
+    using Layers = editor::CameraLayerSettings;
+    const std::pair<const char*, int Layers::*> layers[] = {
+        {"ResourcePreviewLayer", &Layers::ResourcePreviewLayer}, {"RuntimeGraphicsLayer", &Layers::RuntimeGraphicsLayer},
+        {"MaxGraphicsLayers", &Layers::MaxGraphicsLayers},       {"AllScenesLayer", &Layers::AllScenesLayer},
+        {"ExtraLayer2", &Layers::ExtraLayer2},                   {"ExtraLayer", &Layers::ExtraLayer},
+        {"UIBackgroundLayer", &Layers::UIBackgroundLayer}};
+    for (const auto& [name, member] : layers) SettingsMember(t, name, &KuvBase::m_cameraLayerSettings, member);
+    using Buttons = editor::ComponentEditorSettings;
+    const std::pair<const char*, bool Buttons::*> buttons[] = {
+        {"ShowResetButton", &Buttons::ShowResetButton}, {"ShowExpander", &Buttons::ShowExpander},
+        {"ShowEnableButton", &Buttons::ShowEnableButton}, {"ShowRemoveButton", &Buttons::ShowRemoveButton}};
+    for (const auto& [name, member] : buttons) SettingsMember(t, name, &KuvBase::m_componentEditorSettings, member);
 }
 
 namespace {

@@ -5,8 +5,13 @@
 
 namespace fig {
 
+// The anchored position comes last: it is measured against the anchors and pivot set before it.
 FIG_DEFINE_TYPE(RectTransform, t) {
-    (void)t;
+    t.Property("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
+        .Property("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
+        .Property("pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
+        .Property("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta)
+        .Property("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);
 }
 
 namespace {

@@ -1,10 +1,14 @@
 // Rect transform layout: anchors, pivot, offsets and sizes against the parent's rect, kept
 // consistent whichever is set, children following their parent, and corners.
 #include "platform/core/Behaviour.h"
+#include "platform/core/SceneFile.h"
+#include "platform/core/SceneObject.h"
 #include "platform/math/Quaternion.h"
 #include "tests/platform/ui/UITestScene.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace fig::test {
 
@@ -207,6 +211,32 @@ TEST_F(RectTransformTest, ReparentingKeepsTheWorldPlacementAndTakesTheNewParents
     EXPECT_TRUE(NearVector({rect->Position().x, rect->Position().y}, {10, 0}));
     EXPECT_TRUE(NearVector(rect->AnchoredPosition(), {-290, 0}));
     EXPECT_TRUE(NearVector(rect->GetRect().Size(), {50, 50}));
+}
+
+TEST_F(RectTransformTest, ScenesSetThePlacementAndWriteItBack) {
+    // A 200 x 100 parent; the child sits in its top right corner (see the layout table above).
+    const std::string text = R"({"format": "figurine-scene", "version": 1, "objects": [
+      {"id": 1, "name": "Parent", "components": [{"id": 2, "type": "RectTransform", "fields": {"sizeDelta": [200, 100]}}]},
+      {"id": 3, "name": "Child", "parent": 1, "components": [{"id": 4, "type": "RectTransform", "fields": {
+        "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "sizeDelta": [50, 20], "anchoredPosition": [-5, -5]}}]}]})";
+    std::string error;
+    std::unique_ptr<SceneFile> file = SceneFile::Parse(text, "Ui.json", error);
+    ASSERT_TRUE(file) << error;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "read" : "written and read again");
+        const std::vector<SceneObject*> roots = file->Build();
+        ASSERT_EQ(roots.size(), 1u);
+        auto* child = dynamic_cast<RectTransform*>(roots[0]->GetTransform()->GetChild(0));
+        ASSERT_NE(child, nullptr);
+        EXPECT_TRUE(NearRect(child->GetRect(), {-50, -20, 50, 20}));
+        EXPECT_TRUE(NearVector({child->LocalPosition().x, child->LocalPosition().y}, {95, 45}));
+        EXPECT_TRUE(NearVector(child->AnchoredPosition(), {-5, -5}));
+        file = SceneFile::Parse(SceneFile::FromObjects({roots[0]}, false, "Ui.json")->ToText(), "Ui.json", error);
+        ASSERT_TRUE(file) << error;
+    }
+    EXPECT_FALSE(SceneFile::Parse(R"({"format": "figurine-scene", "version": 1, "objects": [{"id": 1, "components": [
+      {"id": 2, "type": "RectTransform", "fields": {"pivot": [0.5, 0.5, 0]}}]}]})", "Ui.json", error));
+    EXPECT_NE(error.find("field \"pivot\""), std::string::npos) << error;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "editor/model/RuntimeObjects.h"
 #include "platform/core/Destroy.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneFile.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -145,6 +146,37 @@ TEST_F(CreationTest, ConfiguredClosedEditorClosesDuringCreation) {
     EXPECT_NE(kuv->Input(), &input);
     EXPECT_NE(kuv->Input(), nullptr);
     EXPECT_NE(kuv->TouchInput(), nullptr);
+}
+
+TEST_F(CreationTest, SceneFileSetsTheLayerAndComponentEditorSettings) {
+    const auto text = [](const std::string& fields) {
+        return R"({"format": "figurine-scene", "version": 1, "objects": [{"id": 1, "name": "Kuv", "components": [
+          {"id": 2, "type": "Transform"}, {"id": 3, "type": "KuvBase", "fields": {)" + fields + "}}]}]}";
+    };
+    std::string error;
+    const auto file = SceneFile::Parse(
+        text(R"("ResourcePreviewLayer": 10, "RuntimeGraphicsLayer": 11, "MaxGraphicsLayers": 2, "AllScenesLayer": 12,
+                "ExtraLayer2": 13, "ExtraLayer": 14, "UIBackgroundLayer": 15, "ShowExpander": true, "ShowRemoveButton": true)"),
+        "Editor.json", error);
+    ASSERT_TRUE(file) << error;
+    const std::vector<SceneObject*> roots = file->Build();
+    file->Activate(roots);
+    auto* kuv = roots[0]->GetComponent<KuvBase>();
+    ASSERT_EQ(KuvBase::Instance(), kuv);
+    const CameraLayerSettings& layers = kuv->GetCameraLayerSettings();
+    EXPECT_EQ(layers.ResourcePreviewLayer, 10);
+    EXPECT_EQ(layers.ExtraLayer2, 13);
+    EXPECT_EQ(layers.ExtraLayer, 14);
+    EXPECT_EQ(layers.UIBackgroundLayer, 15);
+    EXPECT_EQ(layers.RaycastMask(), ~((1u << 10) | (1u << 11) | (1u << 12) | (1u << 13) | (1u << 14) | (1u << 15)) | (1u << 15));
+    const ComponentEditorSettings& buttons = kuv->GetComponentEditorSettings();
+    EXPECT_TRUE(buttons.ShowExpander);
+    EXPECT_TRUE(buttons.ShowRemoveButton);
+    EXPECT_FALSE(buttons.ShowResetButton);
+    EXPECT_FALSE(buttons.ShowEnableButton);
+
+    EXPECT_FALSE(SceneFile::Parse(text(R"("AllScenesLayer": 1.5)"), "Editor.json", error));
+    EXPECT_NE(error.find("field \"AllScenesLayer\""), std::string::npos) << error;
 }
 
 // Parameter: m_useBuiltinUndo.
