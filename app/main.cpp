@@ -1,4 +1,5 @@
 // figurine: the pose app's program.
+#include "app/PoseApp.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/Host.h"
 
@@ -33,5 +34,6 @@ int main(int argc, char** argv) {
         std::fputs(fig::CommandLine::Usage().c_str(), stdout);
         return 0;
     }
+    fig::RegisterPoseApp();
     return fig::Host(parsed.options).Run();
 }

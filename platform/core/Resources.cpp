@@ -34,8 +34,14 @@ std::unique_ptr<Object> LoadText(std::span<const uint8_t> bytes, std::string_vie
     return std::make_unique<TextAsset>(std::string(bytes.begin(), bytes.end()));
 }
 
+struct PartEntry {
+    const TypeInfo* containerType;
+    Resources::PartFinder find;
+};
+
 struct State {
     std::vector<LoaderEntry> loaders;
+    std::vector<PartEntry> partFinders;
     std::map<std::string, std::vector<std::unique_ptr<Object>>, std::less<>> cache;
     std::unordered_map<const Object*, std::string> names;
     // (name, loader type) of loads under way: a file that links to itself must not load forever.
@@ -78,6 +84,24 @@ const LoaderEntry* FindAsset(const State& state, std::string_view name, const Ty
     return nullptr;
 }
 
+// The part `name` names inside a resource that has an asset (see Resources.h), or null. Only a
+// container whose asset exists is loaded, so that a name that is neither logs one warning.
+Object* FindPart(State& state, std::string_view name, const TypeInfo& type) {
+    const size_t slash = name.rfind('/');
+    if (slash == std::string_view::npos || slash + 1 == name.size()) return nullptr;
+    const std::string_view containerName = name.substr(0, slash);
+    for (const PartEntry& entry : state.partFinders) {
+        std::string asset;
+        if (!FindCached(state, containerName, *entry.containerType) &&
+            !FindAsset(state, containerName, *entry.containerType, asset))
+            continue;
+        const Ref<Object> container = Resources::Load(containerName, *entry.containerType);
+        if (!container) continue;
+        if (Object* part = entry.find(*container, name.substr(slash + 1), type)) return part;
+    }
+    return nullptr;
+}
+
 fs::path FindAssetsUpwards(fs::path from) {
     std::error_code ec;
     for (fs::path dir = from; !dir.empty(); dir = dir.parent_path()) {
@@ -106,6 +130,10 @@ void Resources::RegisterLoader(const TypeInfo& type, std::vector<std::string> ex
     GetState().loaders.push_back({&type, std::move(extensions), std::move(loader), maxBytes});
 }
 
+void Resources::RegisterParts(const TypeInfo& containerType, PartFinder find) {
+    GetState().partFinders.push_back({&containerType, std::move(find)});
+}
+
 Ref<Object> Resources::Load(std::string_view name, const TypeInfo& type) {
     State& state = GetState();
     if (Object* cached = FindCached(state, name, type)) return Ref<Object>(cached);
@@ -116,6 +144,10 @@ Ref<Object> Resources::Load(std::string_view name, const TypeInfo& type) {
     std::string asset;
     const LoaderEntry* loader = FindAsset(state, name, type, asset);
     if (!loader) {
+        if (Object* part = FindPart(state, name, type)) {
+            state.names.emplace(part, std::string(name));
+            return Ref<Object>(part);
+        }
         Log::Warning("Resource '{0}' of type {1} not found in {2}", name, type.Name(), AssetReader::Where());
         return {};
     }

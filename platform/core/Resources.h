@@ -7,6 +7,10 @@
 //
 // A name is a path relative to the resources folder without extension ("Shaders/Grid"). A missing
 // resource returns null and logs a warning naming it; a broken one returns null and logs an error.
+//
+// A resource may hold named parts (a model's clips, materials and meshes): where no asset has the
+// name, "models/mannequin/POSE1" is the part "POSE1" of the resource "models/mannequin", found
+// through the part finder its type registered. Parts are owned by their resource.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -33,6 +37,11 @@ public:
     // order they were registered.
     static void RegisterLoader(const TypeInfo& type, std::vector<std::string> extensions, Loader loader,
                                size_t maxBytes = AssetReader::DefaultMaxBytes);
+
+    // The part named `part` of `container` whose type is `type` or derives from it, or null.
+    using PartFinder = std::function<Object*(const Object& container, std::string_view part, const TypeInfo& type)>;
+    // Resources of `containerType` (or derived) offer their parts through `find`.
+    static void RegisterParts(const TypeInfo& containerType, PartFinder find);
 
     // The cached resource of that name whose type is `type` or derives from it, else the first
     // loader for such a type whose asset the index lists (AssetReader).

@@ -48,12 +48,26 @@ std::string PathStep(const std::string& name) {
     return step;
 }
 
+std::vector<std::pair<const TypeInfo*, SceneDump::Detail>>& Details() {
+    static std::vector<std::pair<const TypeInfo*, SceneDump::Detail>> details;
+    return details;
+}
+
+// The details of the object's components, or null when none has one.
+Json ComponentDetails(const SceneObject& object) {
+    Json out;
+    for (const Component* c : object.Components())
+        for (const auto& [type, detail] : Details())
+            if (c->Type().IsA(*type)) out[c->Type().Name()] = detail(*c);
+    return out;
+}
+
 Json ObjectEntry(const SceneObject& object, const std::string& path) {
     const Transform& t = *object.GetTransform();
     Json components = Json::array();
     for (const Component* c : object.Components())
         components.push_back(c->Type().Name());
-    return Json{{"path", path},
+    Json entry{{"path", path},
                 {"activeSelf", object.ActiveSelf()},
                 {"activeInHierarchy", object.ActiveInHierarchy()},
                 {"position", Array(t.Position())},
@@ -61,6 +75,8 @@ Json ObjectEntry(const SceneObject& object, const std::string& path) {
                 {"eulerAngles", Array(t.EulerAngles())},
                 {"scale", Array(t.LossyScale())},
                 {"components", std::move(components)}};
+    if (Json details = ComponentDetails(object); !details.is_null()) entry["details"] = std::move(details);
+    return entry;
 }
 
 void AddSubtree(const SceneObject& object, const std::string& parentPath, Json& objects) {
@@ -75,6 +91,15 @@ std::string Compact(const Json& value) {
 }
 
 } // namespace
+
+void SceneDump::AddDetail(const TypeInfo& type, Detail detail) {
+    for (auto& [known, existing] : Details())
+        if (known == &type) {
+            existing = std::move(detail);
+            return;
+        }
+    Details().emplace_back(&type, std::move(detail));
+}
 
 // One object per line, so that two dumps compare line by line.
 std::string SceneDump::Text() {

@@ -66,6 +66,24 @@ Ref<AnimationClip> ModelAsset::FindClip(std::string_view name) const {
     return nullptr;
 }
 
+namespace {
+
+template <class T> Object* FindNamed(const std::vector<std::unique_ptr<T>>& items, std::string_view name,
+                                     const TypeInfo& type) {
+    if (!T::StaticType().IsA(type)) return nullptr;
+    for (const auto& item : items)
+        if (item->Name() == name) return item.get();
+    return nullptr;
+}
+
+} // namespace
+
+Object* ModelAsset::FindPart(std::string_view name, const TypeInfo& type) const {
+    if (Object* clip = FindNamed(m_clips, name, type)) return clip;
+    if (Object* material = FindNamed(m_materials, name, type)) return material;
+    return FindNamed(m_meshes, name, type);
+}
+
 Mesh* ModelAsset::AddMesh(std::unique_ptr<Mesh> mesh) {
     return m_meshes.emplace_back(std::move(mesh)).get();
 }

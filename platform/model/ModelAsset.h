@@ -5,7 +5,7 @@
 // must outlive them (Refs to its meshes read as null once it is gone).
 //
 //   std::string error;
-//   std::unique_ptr<ModelAsset> model = ModelImporter::Load("assets/models/mannequin.glb", error);
+//   std::unique_ptr<ModelAsset> model = ModelImporter::Load("assets/resources/models/mannequin.glb", error);
 //   SceneObject* figure = model->Instantiate();
 //   figure->AddComponent<Animator>()->AddState("POSE1", model->FindClip("POSE1"));
 //
@@ -67,6 +67,9 @@ public:
     std::vector<Ref<AnimationClip>> Clips() const;
     // The first clip of that name, or null.
     Ref<AnimationClip> FindClip(std::string_view name) const;
+    // The first clip, material or mesh of that name whose type is `type` or derives from it, or
+    // null: the model's parts as resources by name ("models/mannequin/上衣 默认").
+    Object* FindPart(std::string_view name, const TypeInfo& type) const;
 
     // A root object named after the asset, under `parent` (or at the scene's root), holding one child
     // object per root node and below them the node tree. Nodes with a skinned part get a

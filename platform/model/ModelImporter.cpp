@@ -441,6 +441,10 @@ void ModelImporter::RegisterResourceLoader() {
             if (!model) throw std::runtime_error(error);
             return std::unique_ptr<Object>(std::move(model));
         });
+        Resources::RegisterParts(ModelAsset::StaticType(),
+                                 [](const Object& model, std::string_view part, const TypeInfo& type) {
+            return static_cast<const ModelAsset&>(model).FindPart(part, type);
+        });
         return true;
     }();
     (void)registered;

@@ -8,7 +8,8 @@
 // As a resource: after RegisterResourceLoader, Resources::Load<ModelAsset>("models/mannequin") reads
 // the asset resources/models/mannequin.glb (or .gltf) through AssetReader, with the buffers and
 // images a .gltf names read as assets beside it (never outside the assets); the model is named
-// "mannequin" and owned by the resource cache.
+// "mannequin" and owned by the resource cache. Its clips, materials and meshes are resources too,
+// named after the model: "models/mannequin/POSE1", "models/mannequin/上衣 默认".
 #include "platform/model/ModelAsset.h"
 
 #include <cstdint>

@@ -152,6 +152,16 @@ Body::Body(const Skeleton& skeleton) : m_skeleton(skeleton) {
     BuildBottom();
     BuildShoes();
     BuildHands();
+    AddOutfits();
+}
+
+// Green and black beside each default look of the clothes: clearly apart from every default colour.
+void Body::AddOutfits() {
+    for (BodyPart& part : m_parts) {
+        if (part.name != "上衣" && part.name != "下装" && part.name != "鞋子") continue;
+        part.outfits.push_back({"绿", LinearFromSrgb(0x2E8B3E)});
+        part.outfits.push_back({"黑", LinearFromSrgb(0x1E1E1E)});
+    }
 }
 
 BodyPart& Body::NewPart(const std::string& name, unsigned srgb) {

@@ -14,10 +14,17 @@ namespace fig::mannequin {
 // The knee's ball joint, which is what touches the ground when kneeling.
 inline constexpr double kKneeBallRadius = 0.052;
 
+// Another look of a part: a material no mesh uses, for the app's outfit buttons.
+struct OutfitColour {
+    std::string choice;    // the button name: the material is "<group> <choice>"
+    glm::dvec3 baseColour; // linear RGB
+};
+
 struct BodyPart {
     std::string name;      // the outfit group: "发型", "头部", "上衣", "下装", "鞋子", "手部"
     glm::dvec3 baseColour; // linear RGB
     SkinnedMesh mesh;
+    std::vector<OutfitColour> outfits;
 };
 
 // The rest orientation of a hand: fingers along the forearm, thumb forward, palm towards the body.
@@ -46,6 +53,7 @@ private:
     void BuildBottom();
     void BuildShoes();
     void BuildHands();
+    void AddOutfits();
 
     const Skeleton& m_skeleton;
     std::vector<BodyPart> m_parts;

@@ -162,7 +162,9 @@ void GltfWriter::AddPart(const BodyPart& part) {
     tinygltf::Mesh mesh;
     mesh.name = part.name;
     mesh.primitives.push_back(AddPrimitive(part.mesh));
-    mesh.primitives.back().material = AddMaterial(part);
+    mesh.primitives.back().material = AddMaterial(part.name + " 默认", part.baseColour);
+    for (const OutfitColour& outfit : part.outfits)
+        AddMaterial(part.name + " " + outfit.choice, outfit.baseColour);
     m_model.meshes.push_back(mesh);
 
     tinygltf::Node node;
@@ -208,10 +210,9 @@ tinygltf::Primitive GltfWriter::AddPrimitive(const SkinnedMesh& mesh) {
     return primitive;
 }
 
-int GltfWriter::AddMaterial(const BodyPart& part) {
+int GltfWriter::AddMaterial(const std::string& name, const glm::dvec3& c) {
     tinygltf::Material material;
-    material.name = part.name + " 默认";
-    const glm::dvec3 c = part.baseColour;
+    material.name = name;
     material.pbrMetallicRoughness.baseColorFactor = {c.r, c.g, c.b, 1.0};
     material.pbrMetallicRoughness.metallicFactor = 0.0;
     material.pbrMetallicRoughness.roughnessFactor = kRoughness;

@@ -1,13 +1,14 @@
 #pragma once
 // GltfWriter: turns the skeleton, the body parts and the poses into one binary glTF 2.0 file:
-// bone nodes, one skinned mesh node per part sharing one skin, a material per part and an
-// animation per pose. Every number is rounded to a fixed grid first, so the bytes only change
+// bone nodes, one skinned mesh node per part sharing one skin, a material per part (and
+// one per outfit colour) and an animation per pose. Every number is rounded to a fixed grid first, so the bytes only change
 // when the model does.
 #include "tools/mannequin/Body.h"
 #include "tools/mannequin/Pose.h"
 #include "tools/mannequin/Skeleton.h"
 
 #include <cstdint>
+#include <string>
 #include <tiny_gltf.h>
 #include <vector>
 
@@ -28,7 +29,7 @@ private:
     void AddSkin();
     void AddPart(const BodyPart& part);
     tinygltf::Primitive AddPrimitive(const SkinnedMesh& mesh);
-    int AddMaterial(const BodyPart& part);
+    int AddMaterial(const std::string& name, const glm::dvec3& linearColour);
     void AddPose(const Pose& pose, int timeAccessor);
 
     const Skeleton& m_skeleton;

@@ -1,4 +1,4 @@
-// Import of the committed mannequin (assets/models/mannequin.glb): its bones, skin, parts, poses and
+// Import of the committed mannequin (assets/resources/models/mannequin.glb): its bones, skin, parts, poses and
 // facing in engine axes, and loading it by name through Resources.
 #include "tests/support/TestAssets.h"
 #include "platform/anim/Animator.h"
@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kMannequin = "assets/models/mannequin.glb";
+constexpr const char* kMannequin = "assets/resources/models/mannequin.glb";
 
 struct PartLook {
     const char* name;
@@ -188,10 +188,19 @@ TEST_F(MannequinImportTest, LoadsByNameThroughResources) {
     test::IndexAssets(root);
     ModelImporter::RegisterResourceLoader();
     const Ref<ModelAsset> model = Resources::Load<ModelAsset>("models/mannequin");
-    Resources::SetAssetRoot(previous);
     ASSERT_TRUE(model);
     EXPECT_EQ(model->Name(), "mannequin");
     EXPECT_EQ(model->Clips().size(), 9u);
+    // Its clips, materials and meshes by name, of the type asked for only.
+    EXPECT_EQ(Resources::Load<AnimationClip>("models/mannequin/POSE3"), model->FindClip("POSE3"));
+    const Ref<Material> green = Resources::Load<Material>("models/mannequin/上衣 绿");
+    ASSERT_TRUE(green);
+    EXPECT_EQ(Resources::NameOf(*green), "models/mannequin/上衣 绿");
+    EXPECT_EQ(Resources::Load<Mesh>("models/mannequin/上衣")->Name(), "上衣");
+    EXPECT_FALSE(Resources::Load<Material>("models/mannequin/POSE3"));
+    EXPECT_FALSE(Resources::Load<AnimationClip>("models/mannequin/POSE9"));
+    EXPECT_FALSE(Resources::Load<AnimationClip>("models/nothing/POSE3"));
+    Resources::SetAssetRoot(previous);
     Resources::UnloadAll();
     EXPECT_TRUE(model.IsNull());
     fs::remove_all(root);

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(ModelRenderTest, MannequinAtRestShowsInFrontOfTheBackground) {
     std::string error;
-    auto model = ModelImporter::Load("assets/models/mannequin.glb", error);
+    auto model = ModelImporter::Load("assets/resources/models/mannequin.glb", error);
     ASSERT_TRUE(model) << error;
     model->Instantiate();
 

@@ -215,7 +215,7 @@ TEST(MannequinModel, GeneratorIsDeterministic) {
 }
 
 TEST(MannequinModel, CommittedAssetIsWhatTheGeneratorWrites) {
-    std::ifstream file("assets/models/mannequin.glb", std::ios::binary);
+    std::ifstream file("assets/resources/models/mannequin.glb", std::ios::binary);
     ASSERT_TRUE(file) << "run from the repository root";
     const std::vector<unsigned char> committed{std::istreambuf_iterator<char>(file),
                                                std::istreambuf_iterator<char>()};
