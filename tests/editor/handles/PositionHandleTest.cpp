@@ -44,6 +44,22 @@ TEST_F(PositionHandleTest, ArrowDraggedDiagonallyMovesAlongItsAxisByTheWholeMove
     EXPECT_EQ(a->Position(), Vector3::Zero);
 }
 
+TEST_F(PositionHandleTest, TouchBeginningOnTheArrowGrabsItInThatFrame) {
+    Transform* a = MakeObject("A", Vector3(0.5f, 0.25f, 0));
+    auto* handle = MakeCameraHandle<PositionHandle>("Handle", a);
+    const float s = 0.6f * HandleLength(a->Position());
+    PointAt(a->Position() + Vector3(s, 0, 0));
+    kuv->touches.count = 1;
+    Press();
+    EXPECT_TRUE(handle->IsDragging()) << "no earlier frame hovered the arrow";
+    EXPECT_EQ(handle->SelectedAxis(), RuntimeHandleAxis::X);
+    PointAt(a->Position() + Vector3(s + 0.5f, 0, 0));
+    Frame();
+    kuv->touches.count = 0;
+    Release();
+    EXPECT_NEAR(a->Position().x, 1.0f, 1e-3f);
+}
+
 TEST_F(PositionHandleTest, LockedAxisDoesNotMove) {
     Transform* a = MakeObject("A", Vector3::Zero);
     a->GetSceneObject()->AddComponent<LockAxes>()->PositionX = true;
