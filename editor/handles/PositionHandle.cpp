@@ -30,6 +30,7 @@ std::shared_ptr<LockObject> PositionHandle::WithViewLock(const std::shared_ptr<L
 void PositionHandle::SetIsInVertexSnappingMode(bool value) {
     m_isInVertexSnappingMode = value;
     if (!value) SetSelectedAxis(RuntimeHandleAxis::None);
+    RequestRedraw(); // the snap point shows or hides
 }
 
 void PositionHandle::UpdateMatrices() {
