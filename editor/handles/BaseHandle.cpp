@@ -470,6 +470,7 @@ void BaseHandle::UpdateCurrentMode() {
 // ---- Per frame -------------------------------------------------------------------------------------
 
 void BaseHandle::Update() {
+    m_drawnThisUpdate = false;
     if (m_isDragging) {
         RuntimeTools* tools = Tools();
         if (tools && tools->IsViewing()) {
@@ -534,12 +535,34 @@ void BaseHandle::RequestRedraw() {
     if (IKuvCamera* owner = m_kuvCamera.Get()) owner->RefreshCommandBuffer();
 }
 
+// Records when what the handle draws from changed since it last drew; a drag also once a frame (the
+// handles draw their drag state), unless this frame's step already recorded. Other changes ask for
+// a redraw themselves.
 void BaseHandle::TryRefreshCommandBuffer() {
-    RequestRedraw();
+    const bool changed = !m_hasDrawn || !(CurrentDrawnState() == m_drawnState);
+    if (changed || (m_isDragging && !m_drawnThisUpdate)) RequestRedraw();
+}
+
+BaseHandle::DrawnState BaseHandle::CurrentDrawnState() const {
+    DrawnState state{Position(), Rotation(), GetTransform()->LocalScale(), m_selectedAxis};
+    if (const LockObject* lock = m_sharedLockObject.get()) {
+        const bool flags[] = {lock->PositionX(), lock->PositionY(), lock->PositionZ(),   lock->RotationX(),
+                              lock->RotationY(), lock->RotationZ(), lock->RotationFree(), lock->RotationScreen(),
+                              lock->ScaleX(),    lock->ScaleY(),    lock->ScaleZ()};
+        for (size_t i = 0; i < std::size(flags); ++i) state.locks |= uint32_t(flags[i]) << i;
+        state.locks |= 1u << 31; // a lock object at all
+    }
+    if (const RuntimeHandlesComponent* appearance = Appearance.Get()) {
+        state.handleScale = appearance->HandleScale();
+        state.invertZ = appearance->InvertZAxis();
+    }
+    return state;
 }
 
 void BaseHandle::OnCommandBufferRefresh(IKuvCamera* camera) {
     if (Target()) RefreshCommandBuffer(camera);
+    m_drawnState = CurrentDrawnState();
+    m_hasDrawn = m_drawnThisUpdate = true;
 }
 
 void BaseHandle::RefreshCommandBuffer(IKuvCamera*) {}

@@ -187,12 +187,26 @@ protected:
         return lock;
     }
     RuntimeTools* Tools() const;
+    // Asks the command-buffer owner to record again (the handle's drawing changed).
+    void RequestRedraw();
 
     Plane m_dragPlane;
 
 private:
+    // What the drawing was last recorded from: an idle frame records again only when it changed.
+    struct DrawnState {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        RuntimeHandleAxis axis = RuntimeHandleAxis::None;
+        uint32_t locks = 0;
+        float handleScale = 0;
+        bool invertZ = false;
+        bool operator==(const DrawnState&) const = default;
+    };
+    DrawnState CurrentDrawnState() const;
+
     void OnCommandBufferRefresh(IKuvCamera* camera);
-    void RequestRedraw();
     void TryRefreshCommandBuffer();
     bool TrySelectAxis();
     void BeginRecordTransform();
@@ -233,6 +247,9 @@ private:
     float m_prevCamOrthographicsSize = 0.0f;
     Rect m_prevCamRect;
     bool m_refreshOnCameraChanged = true;
+    DrawnState m_drawnState;
+    bool m_hasDrawn = false;
+    bool m_drawnThisUpdate = false; // recorded since the per-frame step began
 
     RuntimeHandleAxis m_selectedAxis = RuntimeHandleAxis::None;
     bool m_isDragging = false;

@@ -1,18 +1,24 @@
 #include "editor/handles/PositionHandle.h"
 
+#include <vector>
+
 #include "editor/core/IKuvCamera.h"
 #include "editor/core/Pointer.h"
 #include "editor/core/RuntimeWindow.h"
 #include "editor/graphics/HandleCameraView.h"
 #include "editor/graphics/RuntimeHandlesComponent.h"
 #include "editor/handles/PositionDrag.h"
+#include "editor/handles/GroundSnap.h"
 #include "editor/handles/PositionHandleInput.h"
 #include "editor/handles/ViewAxisLock.h"
 #include "editor/model/RuntimeTools.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraFrustum.h"
 #include "platform/render/CommandBuffer.h"
 
 namespace fig::editor {
@@ -30,6 +36,7 @@ std::shared_ptr<LockObject> PositionHandle::WithViewLock(const std::shared_ptr<L
 void PositionHandle::SetIsInVertexSnappingMode(bool value) {
     m_isInVertexSnappingMode = value;
     if (!value) SetSelectedAxis(RuntimeHandleAxis::None);
+    RequestRedraw(); // the snap point shows or hides
 }
 
 void PositionHandle::UpdateMatrices() {
@@ -105,6 +112,37 @@ void PositionHandle::OnDrag() {
 void PositionHandle::OnDrop() {
     BaseHandle::OnDrop();
     if (SnapToGrid()) SnapActiveTargetsToGrid();
+    if (m_snapToGround) SnapToGroundAndFollow();
+}
+
+void PositionHandle::SnapToGroundAndFollow() {
+    RuntimeWindow* window = Window();
+    const Camera* camera = window ? window->Camera() : nullptr;
+    if (!camera) return;
+    SnapActiveTargetsToGround(ActiveTargets(), *camera, true);
+    if (!ActiveTargets().empty() && ActiveTargets().front())
+        GetTransform()->SetPosition(ActiveTargets().front()->Position());
+}
+
+void PositionHandle::SnapActiveTargetsToGround(const TransformList& targets, const Camera& camera, bool rotate) {
+    FrustumPlanes planes;
+    if (!CalculateFrustumPlanes(camera, planes)) return;
+    std::vector<GroundHit> ground;
+    for (const Ref<Transform>& link : targets) {
+        Transform* target = link.Get();
+        if (!target) continue;
+        Vector3 start;
+        if (!GroundRayStart{target->Position(), planes}.Run(start)) continue;
+        ground.clear();
+        for (const RaycastHit& hit : Physics::RaycastAll(Ray(start, Vector3::Down))) {
+            const Collider* collider = hit.collider.Get();
+            const bool onTarget = collider && collider->GetTransform()->IsChildOf(*target);
+            ground.push_back({hit.point, hit.normal, onTarget});
+        }
+        GroundHitChoice::Result chosen;
+        if (!GroundHitChoice{target->Position(), target->Rotation(), rotate, ground}.Run(chosen)) continue;
+        target->SetPositionAndRotation(chosen.position, chosen.rotation);
+    }
 }
 
 void PositionHandle::SnapActiveTargetsToGrid() {
@@ -116,7 +154,13 @@ void PositionHandle::SnapActiveTargetsToGrid() {
 void PositionHandle::UpdateOverride() {
     BaseHandle::UpdateOverride();
     UpdateCurrentMode();
-    if (RuntimeTools* tools = Tools(); tools && tools->IsViewing()) SetSelectedAxis(RuntimeHandleAxis::None);
+    if (RuntimeTools* tools = Tools(); tools && tools->IsViewing()) {
+        SetSelectedAxis(RuntimeHandleAxis::None);
+        return;
+    }
+    RuntimeWindow* window = Window();
+    if (!IsWindowActive() || !window || !window->IsPointerOver()) return;
+    if (IsDragging() && m_snapToGround && SelectedAxis() != RuntimeHandleAxis::Y) SnapToGroundAndFollow();
 }
 
 void PositionHandle::RefreshCommandBuffer(IKuvCamera* camera) {

@@ -5,6 +5,7 @@
 #include "editor/model/LockAxes.h"
 #include "platform/core/Destroy.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "tests/editor/handles/CameraHandleFixture.h"
 
 namespace fig::editor::test {
@@ -42,6 +43,22 @@ TEST_F(PositionHandleTest, ArrowDraggedDiagonallyMovesAlongItsAxisByTheWholeMove
 
     kuv->undo.Undo();
     EXPECT_EQ(a->Position(), Vector3::Zero);
+}
+
+TEST_F(PositionHandleTest, TouchBeginningOnTheArrowGrabsItInThatFrame) {
+    Transform* a = MakeObject("A", Vector3(0.5f, 0.25f, 0));
+    auto* handle = MakeCameraHandle<PositionHandle>("Handle", a);
+    const float s = 0.6f * HandleLength(a->Position());
+    PointAt(a->Position() + Vector3(s, 0, 0));
+    kuv->touches.count = 1;
+    Press();
+    EXPECT_TRUE(handle->IsDragging()) << "no earlier frame hovered the arrow";
+    EXPECT_EQ(handle->SelectedAxis(), RuntimeHandleAxis::X);
+    PointAt(a->Position() + Vector3(s + 0.5f, 0, 0));
+    Frame();
+    kuv->touches.count = 0;
+    Release();
+    EXPECT_NEAR(a->Position().x, 1.0f, 1e-3f);
 }
 
 TEST_F(PositionHandleTest, LockedAxisDoesNotMove) {
@@ -91,6 +108,51 @@ TEST_F(PositionHandleTest, SnapToGridOnDropPutsTargetsOnTheNearestMultiple) {
     EXPECT_NEAR(a->Position().z, 0.0f, 1e-4f) << "0.25 is half a step: to the even multiple";
     kuv->undo.Undo();
     EXPECT_EQ(a->Position(), Vector3(0, 0.3f, 0.25f)) << "undo restores the unsnapped start";
+}
+
+// The snap-to-ground key of the handle's input, held.
+void HoldSnapToGround(PositionHandle* handle, FakeInput& input) {
+    handle->GetComponent<PositionHandleInput>()->SnapToGroundKey = KeyCode::G;
+    input.Hold(KeyCode::G);
+}
+
+// A box collider whose top face is at `top`, tilted by `tilt` about Z.
+void AddGround(float top, float tilt = 0) {
+    SceneObject* ground = SceneObject::Create("Ground");
+    ground->GetTransform()->SetRotation(Quaternion::AngleAxis(tilt, Vector3::Forward));
+    auto* box = ground->AddComponent<BoxCollider>();
+    box->SetSize(Vector3(20, 1, 20));
+    box->SetCenter(Vector3(0, top - 0.5f, 0));
+}
+
+TEST_F(PositionHandleTest, SnapToGroundPutsTheTargetOnTheSurfaceBelowItsOwnCollider) {
+    AddGround(-2);
+    Transform* a = MakeObject("A", Vector3::Zero);
+    auto* own = a->GetSceneObject()->AddComponent<BoxCollider>(); // hit first from above, and skipped
+    own->SetSize(Vector3(0.5f, 0.5f, 0.5f));
+    auto* handle = MakeCameraHandle<PositionHandle>("Handle", a);
+    HoldSnapToGround(handle, kuv->input);
+    const float s = 0.6f * HandleLength(Vector3::Zero);
+    DragXArrow(handle, Vector3(s + 0.5f, 0, 0));
+    EXPECT_NEAR(a->Position().x, 0.5f, 1e-3f);
+    EXPECT_NEAR(a->Position().y, -2, 1e-3f) << "the pivot on the ground's top face";
+    EXPECT_EQ(handle->GetTransform()->Position(), a->Position());
+    EXPECT_NEAR(Quaternion::Angle(a->Rotation(), Quaternion::Identity), 0, 1e-2f) << "a flat ground tilts nothing";
+
+    kuv->undo.Undo();
+    EXPECT_EQ(a->Position(), Vector3::Zero) << "undo restores the position before the drag";
+}
+
+TEST_F(PositionHandleTest, SnapToGroundTiltsTheTargetOntoASlope) {
+    AddGround(-1, 20);
+    Transform* a = MakeObject("A", Vector3::Zero);
+    auto* handle = MakeCameraHandle<PositionHandle>("Handle", a);
+    HoldSnapToGround(handle, kuv->input);
+    const float s = 0.6f * HandleLength(Vector3::Zero);
+    DragXArrow(handle, Vector3(s, 0, 0));
+    const Vector3 normal = Quaternion::AngleAxis(20, Vector3::Forward) * Vector3::Up;
+    EXPECT_NEAR(Vector3::Dot(a->Rotation() * Vector3::Up, normal), 1, 1e-4f);
+    EXPECT_NEAR(Vector3::Dot(a->Position(), normal), -1, 1e-3f) << "on the slope's top face";
 }
 
 TEST_F(PositionHandleTest, DragBeyondTheFarPlaneIsRefused) {
