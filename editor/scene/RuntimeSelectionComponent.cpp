@@ -305,7 +305,11 @@ void RuntimeSelectionComponent::SetSelection(IRuntimeSelection* selection) {
     IRuntimeSelection* editorSelection = editor ? editor->Selection() : nullptr;
     m_selectionOverride = selection == editorSelection ? nullptr : selection;
     IRuntimeSelection* override = m_selectionOverride.Get();
-    if (!override) return;
+    if (!override) {
+        // Back on the editor's selection: the handles leave the objects of the old one.
+        UpdateHandlesState();
+        return;
+    }
     HandleRuntimeSelectionChange(*override, editorSelection ? editorSelection->objects() : ObjectArray());
     UpdateHandlesState();
     m_overrideSelectionToken =

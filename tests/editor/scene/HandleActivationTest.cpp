@@ -161,5 +161,30 @@ TEST_F(HandleActivationTest, GridSettingsReachTheSnappingHandlesAndUnitSnappingF
     EXPECT_FALSE(kuv->tools.UnitSnapping()) << "without grid snapping a drag leaves unit snapping alone";
 }
 
+TEST_F(HandleActivationTest, AWindowSelectionOfItsOwnDrivesClicksAndHandlesInsteadOfTheEditors) {
+    SceneObject* mine = MakeBox("Mine", Vector3(0, 0, 0));
+    SceneObject* editors = MakeBox("Editors", Vector3(3, 0, 0));
+    kuv->tools.SetCurrent(RuntimeTool::Move);
+    RuntimeSelection own(kuv);
+    component->SetSelection(&own);
+    EXPECT_EQ(component->Selection(), &own);
+
+    PointAt(Vector3(0, 0, 0));
+    component->SelectGO(false, false);
+    EXPECT_EQ(own.activeObject(), Ref<Object>(mine));
+    EXPECT_TRUE(Selected().empty()) << "the editor's selection is untouched";
+    EXPECT_EQ(ActiveHandles(), Names{"Move"});
+    EXPECT_EQ(TargetNames(*component->PositionHandle()), Names{"Mine"});
+
+    Select({editors});
+    EXPECT_EQ(TargetNames(*component->PositionHandle()), Names{"Mine"}) << "editor changes do not move it";
+
+    component->SetSelection(&kuv->selection);
+    EXPECT_EQ(component->Selection(), &kuv->selection) << "the editor's own selection clears the override";
+    EXPECT_EQ(TargetNames(*component->PositionHandle()), Names{"Editors"}) << "back on the editor's selection";
+    own.SetActiveObject(Ref<Object>());
+    EXPECT_EQ(ActiveHandles(), Names{"Move"}) << "the old override is no longer followed";
+}
+
 } // namespace
 } // namespace fig::editor::test
