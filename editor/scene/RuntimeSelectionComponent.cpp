@@ -1,5 +1,3 @@
-#include "editor/scene/RuntimeSelectionComponent.h"
-
 // Sections:
 //   ---- Pivot and camera
 //   ---- Handles
@@ -9,6 +7,8 @@
 //   ---- Select all and snap to grid
 //   ---- Lifecycle
 //   ---- Handle activation
+
+#include "editor/scene/RuntimeSelectionComponent.h"
 
 #include <algorithm>
 #include <array>

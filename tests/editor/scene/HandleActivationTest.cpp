@@ -89,7 +89,7 @@ TEST_F(HandleActivationTest, TheToolSwitchShowsExactlyTheCurrentToolsHandleAttac
     EXPECT_TRUE(ActiveHandles().empty()) << "a cleared selection hides the handle";
 }
 
-TEST_F(HandleActivationTest, AnObjectThatMayNotBeTransformedGetsNoHandle) {
+TEST_F(HandleActivationTest, AnObjectThatMayNotBeTransformedOrATemplatesObjectGetsNoHandle) {
     SceneObject* locked = MakeBox("Locked", Vector3(0, 0, 0));
     locked->GetComponent<ExposeToEditor>()->CanTransform = false;
     SceneObject* free = MakeBox("Free", Vector3(2, 0, 0));
@@ -100,6 +100,11 @@ TEST_F(HandleActivationTest, AnObjectThatMayNotBeTransformedGetsNoHandle) {
     Select({locked, free});
     EXPECT_EQ(ActiveHandles(), Names{"Move"});
     EXPECT_EQ(TargetNames(*component->PositionHandle()), Names{"Free"});
+
+    Scene templates("Templates", false);
+    SceneObject* stored = SceneObject::Create(templates, "Stored");
+    Select({stored, free});
+    EXPECT_TRUE(ActiveHandles().empty()) << "an object template's object gets no handle";
 }
 
 TEST_F(HandleActivationTest, TheEnabledFlagsHideAndShowTheCurrentHandleAtOnce) {
