@@ -56,6 +56,11 @@ TEST_F(HandleActivationTest, HandlesAreFoundAmongTheChildrenAndStartHidden) {
     EXPECT_TRUE(ActiveHandles().empty());
     kuv->tools.SetCurrent(RuntimeTool::Move);
     EXPECT_TRUE(ActiveHandles().empty()) << "no selection, no handle";
+
+    Select({MakeBox("A", Vector3(0, 0, 0))});
+    Engine::RunFrame();
+    Engine::RunFrame();
+    EXPECT_EQ(ActiveHandles(), Names{"Move"}) << "the first frames keep the shown handle";
 }
 
 TEST_F(HandleActivationTest, TheToolSwitchShowsExactlyTheCurrentToolsHandleAttachedToTheSelection) {
