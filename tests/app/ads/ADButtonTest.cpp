@@ -1,7 +1,6 @@
 // Unlock buttons: their keys, the unlock kept in the settings store, and the button's disappearance.
 #include "app/ads/ADButton.h"
 
-#include <regex>
 #include <string>
 
 #include "platform/ui/Button.h"
@@ -25,15 +24,26 @@ protected:
         return unlock;
     }
     static void Click(ADButton* unlock) { unlock->GetComponent<Button>()->Press(); }
+
+    // "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx" in lowercase hex, y one of 8, 9, a, b (a version 4 GUID).
+    static bool IsGuidText(const std::string& text) {
+        if (text.size() != 36 || text[14] != '4' || std::string("89ab").find(text[19]) == std::string::npos)
+            return false;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+            const bool hex = (text[i] >= '0' && text[i] <= '9') || (text[i] >= 'a' && text[i] <= 'f');
+            if (dash ? text[i] != '-' : !hex) return false;
+        }
+        return true;
+    }
 };
 
 TEST_F(ADButtonTest, TheKeyComesFromTheParentsTheSceneOrANewGuid) {
     EXPECT_EQ(MakeButton(AdKeyType::ParentName, "ignored")->key, "ShopSkins");
     EXPECT_EQ(MakeButton(AdKeyType::Input, "skin.gold")->key, "skin.gold");
     const std::string first = MakeButton(AdKeyType::Guid, "ignored")->key, second = MakeButton(AdKeyType::Guid)->key;
-    const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
-    EXPECT_TRUE(std::regex_match(first, guid)) << first;
-    EXPECT_TRUE(std::regex_match(second, guid)) << second;
+    EXPECT_TRUE(IsGuidText(first)) << first;
+    EXPECT_TRUE(IsGuidText(second)) << second;
     EXPECT_NE(first, second);
 }
 
