@@ -9,7 +9,10 @@
 #include "editor/scene/MobileSceneInput.h"
 #include "platform/core/Destroy.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "tests/editor/scene/MobileInputFixture.h"
 
 namespace fig::editor::test {
@@ -249,6 +252,25 @@ TEST_F(MobileSceneInputTest, NeitherTheReleaseOfAHandleDragNorATapOnAModeButtonS
     ButtonNamed("m_panModeButton")->GetSceneObject()->SetActive(false);
     Tap(onBox);
     EXPECT_EQ(Selected(), Names{"Box"}) << "with the button hidden the tap reaches the box";
+}
+
+TEST_F(MobileSceneInputTest, WithoutControlsTheInputShowsTheTemplatesTouchSizedButtonsOverTheWindow) {
+    Graphics::RegisterTypes(); // the sprite loader
+    auto* input = MakeInput<MobileSceneInput>();
+    MobileSceneControls* controls = input->SceneControls();
+    ASSERT_TRUE(controls) << "the controls template loads";
+    EXPECT_EQ(controls->GetTransform()->Parent(), window->ViewRoot());
+    for (const char* field : {"m_cancelButton", "m_boxSelectionButton", "m_focusButton", "m_resetPositionButton",
+                              "m_viewModeButton", "m_orbitModeButton", "m_panModeButton"}) {
+        SCOPED_TRACE(field);
+        const Ref<Object> linked = controls->Type().FindField(field)->get(*controls).As<Ref<Object>>();
+        auto* button = dynamic_cast<Button*>(linked.Get());
+        ASSERT_TRUE(button);
+        const Vector2 size = static_cast<RectTransform*>(button->GetTransform())->SizeDelta();
+        EXPECT_GE(std::min(size.x, size.y), 96) << "at least 9 mm on a 1080 x 1920 phone";
+        const auto* image = button->GetComponent<Image>();
+        EXPECT_TRUE(image && image->GetSprite()) << "each button shows its icon";
+    }
 }
 
 } // namespace
