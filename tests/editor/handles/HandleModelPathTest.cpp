@@ -42,6 +42,8 @@ TEST_F(HandleModelPathTest, FactoryBuildsTheModelOfEachHandleKind) {
         EXPECT_EQ(model->GetTransform()->Parent(), c.handle->GetTransform()->Parent());
         EXPECT_TRUE(model->GetSceneObject()->ActiveInHierarchy());
     }
+    scale->SetIsUniform(true);
+    EXPECT_TRUE(dynamic_cast<ScaleHandleModel*>(scale->Model.Get())->IsUniform());
 }
 
 TEST_F(HandleModelPathTest, ModelFollowsTheHandleAndAnswersItsHitTest) {
