@@ -211,6 +211,21 @@ TEST_F(ObjectTemplateTest, SavingKeepsTemplateLinksInTheirFormAndTheyReadBack) {
     EXPECT_EQ(SceneFile::Write({again->GetSceneObject()}), saved);
 }
 
+TEST_F(ObjectTemplateTest, ATemplateMayLinkIntoAnotherAndItsCopiesKeepThatLink) {
+    Ref<ObjectTemplate> holder = Resources::Load<ObjectTemplate>("ModelHolder");
+    ASSERT_TRUE(holder);
+    Ref<ObjectTemplate> model = Resources::Load<ObjectTemplate>("LinkedModel");
+    const auto* user = holder->Root()->GetComponent<ModelUser>();
+    EXPECT_EQ(user->model.Get(), model->Find(3));
+
+    const auto* copy = Instantiate(holder.Get())->GetComponent<ModelUser>();
+    EXPECT_EQ(copy->model.Get(), model->Find(3)); // outside the copy: kept
+    EXPECT_EQ(copy->bones[0].Get(), copy->GetTransform());
+    const nlohmann::json fields =
+        nlohmann::json::parse(SceneFile::Write({holder->Root()}))["objects"][0]["components"][1]["fields"];
+    EXPECT_EQ(fields["model"], nlohmann::json::parse(R"({"template": "LinkedModel", "ref": 3})"));
+}
+
 TEST_F(ObjectTemplateTest, FreeingTheTemplateLeavesLinksReadingNullAndCopiesWhole) {
     ModelUser* user = LoadUser(UserScene(LinkingFields));
     ASSERT_NE(user, nullptr);
