@@ -2,10 +2,16 @@
 
 #include "app/AudioManager.h"
 #include "app/BoneController.h"
+#include "app/ButtonGroup.h"
 #include "app/DebugPanel.h"
+#include "app/ExtraInfoModule.h"
 #include "app/GameManager.h"
+#include "app/GameOver.h"
 #include "app/Handle.h"
+#include "app/HideLoadingImage.h"
+#include "app/Menu.h"
 #include "app/ModelController.h"
+#include "app/plat.h"
 #include "platform/anim/AnimationTypes.h"
 #include "platform/host/SceneDump.h"
 #include "platform/model/ModelImporter.h"
@@ -48,7 +54,10 @@ void RegisterPoseApp() {
         // Naming each component type links its file in, which registers the type for scene files.
         for (const TypeInfo* type : {&GameManager::StaticType(), &ModelController::StaticType(),
                                      &BoneController::StaticType(), &Handle::StaticType(),
-                                     &DebugPanel::StaticType(), &AudioManager::StaticType()})
+                                     &DebugPanel::StaticType(), &AudioManager::StaticType(),
+                                     &Menu::StaticType(), &ButtonGroup::StaticType(),
+                                     &ExtraInfoModule::StaticType(), &GameOver::StaticType(),
+                                     &HideLoadingImage::StaticType(), &plat::StaticType()})
             (void)type;
         SceneDump::AddDetail(Animator::StaticType(), &AnimatorDetail);
         SceneDump::AddDetail(BipedIK::StaticType(), &BipedIKDetail);
