@@ -29,7 +29,7 @@ def world(s):
         "localPosition": [0, 0.5, 4.2], "localRotation": [0, 0.9986295, -0.0523360, 0]}), components=[
         ("Camera", {"fieldOfView": 60, "clearFlags": 2, "backgroundColor": BACKDROP})])
     camera_id = s.objects[-1]["components"][1]["id"]
-    s.obj("Light", transform=("Transform", {"localRotation": [0.3535534, 0.3535534, -0.1464466, 0.8535534]}),
+    s.obj("Light", transform=("Transform", {"localRotation": [0.0594, 0.9254, -0.3368, 0.1632]}),
           components=[("Light", {"type": 1, "intensity": 1})])
     # A flat disc to stand on.
     s.obj("Ground", transform=("Transform", {"localPosition": [0, -0.01, 0], "localScale": [1.4, 0.02, 1.4]}),
@@ -52,17 +52,23 @@ def editor_root(s, camera_id):
         ("KuvGraphicsLayer", {}), ("RuntimeHandlesHitTester", {}),
         ("RuntimeSelectionComponent", {})],
         layer=UI_LAYER, transform=("RectTransform", rect((0, 0), (1, 1), (0, 0), pivot=(0, 0))))
-    window, hit_tester = win_ids[1], win_ids[3]
+    window, hit_tester, selection = win_ids[1], win_ids[3], win_ids[4]
+    # The selection component shows the current tool's handle on the selection; the editing mode
+    # switches their common parent on and off.
     handles, _ = s.obj("Handles")
-    handle_objects = []
+    handle_components = {}
     for name, handle_type, input_type in [("PositionHandle", "PositionHandle", "PositionHandleInput"),
                                           ("RotationHandle", "RotationHandle", "BaseHandleInput"),
                                           ("ScaleHandle", "ScaleHandle", "BaseHandleInput")]:
-        oid, _ = s.obj(name, handles, [
+        _, ids = s.obj(name, handles, [
             (handle_type, {"m_window": ref(window), "HitTester": ref(hit_tester), "Appearance": ref(appearance)}),
-            (input_type, {})])
-        handle_objects.append(oid)
-    return kuv_ids[1], handle_objects
+            (input_type, {})], active=False)
+        handle_components[name] = ids[1]
+    selection_entry = next(c for o in s.objects for c in o["components"] if c["id"] == selection)
+    selection_entry["fields"] = {"m_positionHandle": ref(handle_components["PositionHandle"]),
+                                 "m_rotationHandle": ref(handle_components["RotationHandle"]),
+                                 "m_scaleHandle": ref(handle_components["ScaleHandle"])}
+    return kuv_ids[1], [handles]
 
 
 def sheet(u, canvas):
@@ -103,7 +109,7 @@ def controls(u, canvas, kuv_placeholder):
     ids["editButton"], _ = u.button("EditButton", buttons, "编辑姿势", at((0.5, 0.5), (360, ROW)),
                                     [call(kuv_placeholder["gameManager"], "StartEditorModel")], primary=True)
 
-    panel, _ = u.panel("EditorPanel", canvas, rect((0, 1), (1, 1), (-2 * MARGIN, 200), (0, -190), (0.5, 1)))
+    panel, _ = u.panel("EditorPanel", canvas, rect((0, 0), (1, 0), (-2 * MARGIN, 200), (0, MARGIN + ROW + GAP), (0.5, 0)))
     ids["editorPanel"] = panel
     u.label("Hint", panel, "点选橙色圆点，拖动箭头调整手脚和头部", at((0.5, 1), (960, 80), (0, -20)), BODY, INK)
     _, pos_ids = u.label("Position", panel, "", at((0.5, 0), (460, 60), (-240, 20)), SMALL, MUTED)

@@ -55,16 +55,16 @@ def privacy(s, u):
         ("CanvasScaler", {"uiScaleMode": 1, "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}),
         ("GraphicRaycaster", {})], layer=5, transform=("RectTransform", {}))
     module = s.take_id()
-    _, extra_card = dialog(u, root, "ExtraInfoPanel", rect((0.5, 0.5), (0.5, 0.5), (CARD_W, 860)))
+    _, extra_card = dialog(u, root, "ExtraInfoPanel", rect((0.5, 0.5), (0.5, 0.5), (CARD_W, 760)))
     u.label("Title", extra_card, "隐私信息", at((0.5, 1), (CARD_W, 110), (0, -40)), HEADING, INK)
     for i, (name, text) in enumerate(DOCUMENTS):
         u.button(name, extra_card, text, at((0.5, 1), (CARD_W - 2 * MARGIN, ROW), (0, -190 - i * (ROW + GAP))))
     _, close_ids = u.button("btnCloseExtraInfoPanel", extra_card, "关闭", at((0.5, 0), (CARD_W - 2 * MARGIN, ROW),
                                                                               (0, MARGIN)), primary=True)
     show, _ = u.panel("ShowInfoPanel", root, FILL, [0.97, 0.98, 1, 1], active=False)
-    _, text_ids = u.label("Content", show, "", rect((0, 0), (1, 1), (-2 * MARGIN - 40, -380), (-20, 40)), SMALL,
+    _, text_ids = u.label("Content", show, "", rect((0, 0), (1, 1), (-2 * MARGIN - 40, -260), (-20, -80)), SMALL,
                           INK, UPPER_LEFT)
-    bar, bar_ids = u.panel("Scrollbar", show, rect((1, 0), (1, 1), (12, -380), (-MARGIN, 40), (1, 0.5)),
+    bar, bar_ids = u.panel("Scrollbar", show, rect((1, 0), (1, 1), (12, -260), (-MARGIN, -80), (1, 0.5)),
                            [0.86, 0.89, 0.95, 1])
     _, handle_ids = u.panel("Handle", bar, FILL, [0.62, 0.68, 0.80, 1])
     bar_component = s.take_id()
