@@ -31,7 +31,7 @@ def two_buttons(u, card, no_text, yes_text, no_name="Button_No", yes_name="Butto
 def ad_bridge(s, u):
     """The ad bridge with its own canvas above everything: the reward and loop dialogs and a
     loading cover whose colour follows the platform."""
-    bridge, bridge_ids = s.obj("AdEmpty", components=[("AdEmpty", {})])
+    bridge, _ = s.obj("AdEmpty", components=[("AdEmpty", {})])
     canvas, _ = u.canvas("CustomCanvas", bridge, sorting=20)
     panel, _ = u.node("Panel", canvas)
     card = rect((0.5, 0.5), (0.5, 0.5), (CARD_W - 160, 520))
@@ -44,7 +44,6 @@ def ad_bridge(s, u):
     loading, _ = u.panel("Loading1", panel, FILL, WHITE, active=False, extra=[("HideLoadingImage", {})])
     u.label("Text", loading, "加载中…", at((0.5, 0.5), (600, 120)), HEADING, MUTED)
     s.objects[_index(s, bridge)]["components"][1]["fields"] = {"Loading1": ref(loading)}
-    return bridge_ids[1]
 
 
 def privacy(s, u):
@@ -75,7 +74,6 @@ def privacy(s, u):
     s.objects[_index(s, root)]["components"].append({"id": module, "type": "ExtraInfoModule", "fields": {
         "btnCloseExtraInfoPanel": ref(close_ids[2]), "btnCloseShowInfoPanel": ref(back_ids[2]),
         "txtContent": ref(text_ids[1]), "sbContentScrollbar": ref(bar_component)}})
-    return module
 
 
 def _index(s, oid):
@@ -112,21 +110,23 @@ def categories(s, u, canvas, menu):
 def build(path):
     s = Scene()
     u = UI(s)
-    bridge = ad_bridge(s, u)
+    ad_bridge(s, u)
     s.obj("Main Camera", tag="MainCamera", components=[("Camera", {"clearFlags": 2, "backgroundColor": BACKDROP})])
     s.obj("EventSystem", components=[("EventSystem", {}), ("StandaloneInputModule", {})])
     s.obj("AudioManager", components=[("AudioSource", {}), ("AudioManager", {"m_AudioClip": {"resource": "Click"}})])
     _, menu_ids = s.obj("Menu", components=[("Menu", {})])
     s.obj("GameOver", components=[("GameOver", {})])
-    module = privacy(s, u)
+    privacy(s, u)
 
     canvas, _ = u.canvas("Canvas")
     u.label("Title", canvas, "姿势模特", at((0.5, 1), (CARD_W, 160), (0, -260), (0.5, 1)), TITLE + 24, INK)
     u.label("Subtitle", canvas, "摆姿势 · 换装扮 · 自由编辑", at((0.5, 1), (CARD_W, 80), (0, -430), (0.5, 1)), BODY, MUTED)
     categories(s, u, canvas, menu_ids[1])
-    u.button("PrivacyButton", canvas, "隐私信息", at((0.5, 0), (360, ROW), (0, 2 * MARGIN)),
-             [call(module, "ShowExtraInfoPanel")], size=SMALL + 4)
-    u.button("MoreButton", canvas, "更多精彩", at((0.5, 0), (360, ROW), (0, 2 * MARGIN + ROW + GAP)),
-             [call(bridge, "ADShowMoreExciting")], size=SMALL + 4, extra=[("plat", {})])
+    # The privacy and OPPO-only buttons reach the live module and bridge, not this file's copies,
+    # which give way to those kept from the first load when the menu is loaded again.
+    u.button("PrivacyButton", canvas, "隐私信息", at((0.5, 0), (360, ROW), (0, 2 * MARGIN)), size=SMALL + 4,
+             extra=[("ExtraInfoButton", {})])
+    u.button("OppoUnlockButton", canvas, "OPPO 专享：观看视频解锁全部服装", at((0.5, 0), (CARD_W, ROW), (0, 2 * MARGIN + ROW + GAP)),
+             size=SMALL + 4, extra=[("ADButton", {"adKeyType": 2, "key": "unlock.outfits.oppo"}), ("plat", {})])
     u.label("Version", canvas, "版本 1.0", at((0.5, 0), (400, 60), (0, MARGIN // 2)), SMALL - 6, MUTED, MIDDLE_CENTER)
     s.write(path)
