@@ -3,8 +3,8 @@ editing-mode controls, and the editor root with its scene window and handles."""
 import json
 import os
 
-from ui import (ACCENT, BACKDROP, BODY, GAP, HEADING, INK, MARGIN, MIDDLE_LEFT, MUTED, ROW, SMALL, SURFACE,
-                TITLE, UI, UI_LAYER, Scene, at, call, rect, ref)
+from ui import (BACKDROP, BODY, GAP, HEADING, INK, MARGIN, MIDDLE_LEFT, MUTED, ROW, SMALL, TITLE, UI, UI_LAYER,
+                Scene, at, call, rect, ref)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -68,7 +68,7 @@ def editor_root(s, camera_id):
     selection_entry["fields"] = {"m_positionHandle": ref(handle_components["PositionHandle"]),
                                  "m_rotationHandle": ref(handle_components["RotationHandle"]),
                                  "m_scaleHandle": ref(handle_components["ScaleHandle"])}
-    return kuv_ids[1], [handles]
+    return [handles]
 
 
 def sheet(u, canvas):
@@ -95,19 +95,19 @@ def sheet(u, canvas):
     return group
 
 
-def controls(u, canvas, kuv_placeholder):
+def controls(u, canvas, targets):
     """The main controls, the editing-mode controls and the debug panel; returns their ids."""
     top_bar_y = -MARGIN
     ids = {}
     ids["title"], _ = u.label("Title", canvas, "姿势模特", at((0.5, 1), (600, 110), (0, top_bar_y)), TITLE, INK)
     ids["backBtn"], _ = u.button("BackButton", canvas, "返回", at((0, 1), (200, 110), (MARGIN, top_bar_y)),
-                                 [call(kuv_placeholder["menu"], "BackToMenu")])
+                                 [call(targets["menu"], "BackToMenu")])
     ids["showBtn"], _ = u.button("ShowButton", canvas, "全屏", at((1, 1), (200, 110), (-MARGIN, top_bar_y)))
     ids["hideBtn"], _ = u.button("HideButton", canvas, "显示菜单", at((1, 1), (260, 110), (-MARGIN, top_bar_y)))
     buttons, _ = u.node("Buttons", canvas, at((1, 0), (360, ROW), (-MARGIN, SHEET_HEIGHT + GAP)))
     ids["buttons"] = buttons
     ids["editButton"], _ = u.button("EditButton", buttons, "编辑姿势", at((0.5, 0.5), (360, ROW)),
-                                    [call(kuv_placeholder["gameManager"], "StartEditorModel")], primary=True)
+                                    [call(targets["gameManager"], "StartEditorModel")], primary=True)
 
     panel, _ = u.panel("EditorPanel", canvas, rect((0, 0), (1, 0), (-2 * MARGIN, 200), (0, MARGIN + ROW + GAP), (0.5, 0)))
     ids["editorPanel"] = panel
@@ -119,7 +119,7 @@ def controls(u, canvas, kuv_placeholder):
     bar_y = MARGIN
     width = (1080 - 2 * MARGIN - 3 * GAP) // 4
     model = MANNEQUIN_IDS["modelController"]
-    game = kuv_placeholder["gameManager"]
+    game = targets["gameManager"]
     for key, name, text, target, method, i, primary in [
             ("left", "LeftButton", "左转", model, "RotateLeft", 0, False),
             ("right", "RightButton", "右转", model, "RotateRight", 1, False),
@@ -137,12 +137,12 @@ def build(path):
     camera_id = world(s)
     u = UI(s)
     s.obj("EventSystem", components=[("EventSystem", {}), ("KuvStandaloneInputModule", {"UseMouse": True})])
-    _, audio = s.obj("AudioManager", components=[("AudioSource", {}), ("AudioManager", {"m_AudioClip": {"resource": "Click"}})])
+    s.obj("AudioManager", components=[("AudioSource", {}), ("AudioManager", {"m_AudioClip": {"resource": "Click"}})])
     _, menu = s.obj("SceneSwitch", components=[("Menu", {})])
     gm_obj = s.take_id()  # the GameManager's object is written last, once every control has an id
     gm = s.take_id()
     gm_transform = s.take_id()
-    kuv, handle_objects = editor_root(s, camera_id)
+    handle_objects = editor_root(s, camera_id)
 
     canvas, _ = u.canvas("Canvas")
     group = sheet(u, canvas)
@@ -162,5 +162,5 @@ def build(path):
             "StopEditorButton": ref(ids["stop"][0]), "leftButton": ref(ids["left"][1]),
             "rightButton": ref(ids["right"][1]), "restButton": ref(ids["rest"][1]),
             "modelController": ref(m["modelController"])}}]})
-    del audio, kuv
+    assert s.next_id < 900, "ids 900-999 are kept for the scene window's navigation and inputs"
     s.write(path)
