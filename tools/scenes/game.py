@@ -144,7 +144,8 @@ def build(path):
     gm_transform = s.take_id()
     handle_objects = editor_root(s, camera_id)
 
-    canvas, _ = u.canvas("Canvas")
+    # Above the editor's canvas, whose scene window covers the whole screen.
+    canvas, _ = u.canvas("Canvas", sorting=1)
     group = sheet(u, canvas)
     ids = controls(u, canvas, {"menu": menu[1], "gameManager": gm})
     s.obj("DebugPanel", components=[("DebugPanel", {"pos": ref(ids["debugTexts"][0]), "rot": ref(ids["debugTexts"][1])})])
