@@ -9,9 +9,10 @@
 namespace fig {
 
 FIG_DEFINE_TYPE(Image, t) {
-    t.Property(
-        "sprite", [](const Image& image) { return Ref<Sprite>(image.GetSprite()); },
-        [](Image& image, Ref<Sprite> sprite) { image.SetSprite(sprite.Get()); });
+    t.Property("sprite", [](const Image& i) { return Ref<Sprite>(i.GetSprite()); },
+               [](Image& i, Ref<Sprite> sprite) { i.SetSprite(sprite.Get()); })
+        .Property("type", &Image::GetType, &Image::SetType)
+        .Property("preserveAspect", &Image::PreserveAspect, &Image::SetPreserveAspect);
 }
 
 // ---------------------------------------------------------------------------------------------------
