@@ -7,6 +7,7 @@
 //
 // Lifecycle:
 //   Awake      registers as the window's fallback IScenePivot and IRuntimeSelectionComponent,
+//              finds a missing outline manager among its children and gives it the window camera,
 //              finds missing handles among its children (inactive ones too), wakes each handle while
 //              keeping it hidden and listens to its BeforeDrag and Drop, subscribes to the editor
 //              selection and the tool change (tokens kept), makes the missing pivots, applies the grid
@@ -15,8 +16,8 @@
 //   OnDestroy  unregisters both fallbacks, drops every subscription and destroys the pivots it made.
 //
 // Not built yet, so absent here: picking UI under the pointer and UI boxes, the box selection, the
-// rect tool, the grid object and the outline manager (SizeOfGrid reads 0.5 and ignores writes until
-// a grid exists), the terrain click, and the desktop input added when no selection input exists.
+// rect tool, the grid object (SizeOfGrid reads 0.5 and ignores writes until a grid exists), the
+// terrain click, and the desktop input added when no selection input exists.
 #include <array>
 #include <memory>
 #include <vector>
@@ -38,6 +39,7 @@ class SceneObject;
 
 namespace fig::editor {
 
+class OutlineManager;
 class RuntimeTools;
 
 class RuntimeSelectionComponent : public KuvComponent, public virtual IRuntimeSelectionComponent {
@@ -151,6 +153,7 @@ private:
     void TryToClearSelection();
     std::vector<RaycastHit> FilterHits(std::vector<RaycastHit> hits);
 
+    void FindOutlineManager();
     void FindMissingHandles();
     void PrepareHandle(BaseHandle* handle);
     // Position, rotation, scale.
@@ -186,6 +189,8 @@ private:
     Ref<editor::RotationHandle> m_rotationHandle;
     Ref<editor::ScaleHandle> m_scaleHandle;
     Ref<BaseHandle> m_customHandle;
+    // Told this window's selection override.
+    Ref<OutlineManager> m_outlineManager;
     Ref<Transform> m_pivot;
     Ref<Transform> m_secondaryPivot;
     bool m_isPositionHandleEnabled = true;
