@@ -6,8 +6,9 @@
 // undo records around a drag, axis locks and drawing through the window camera's command buffer.
 //
 // Lifecycle:
-//   Awake      joins AllHandles, resolves the shared appearance and the window's hit tester, and
-//              writes the scene's targets (or the handle's own transform when there are none).
+//   Awake      joins AllHandles, resolves the shared appearance and the window's hit tester,
+//              writes the scene's targets (or the handle's own transform when there are none), then
+//              attaches the scene's model (a copy of it when it lies in an object template).
 //   Start      finds or adds the BaseHandleInput, finds the command-buffer owner and subscribes to
 //              its refresh event, then OnStartOverride.
 //   OnEnable   subscribes to the tools and the undo (tokens kept), registers with the hit tester,
