@@ -9,7 +9,9 @@
 namespace fig {
 
 FIG_DEFINE_TYPE(Image, t) {
-    (void)t;
+    t.Property(
+        "sprite", [](const Image& image) { return Ref<Sprite>(image.GetSprite()); },
+        [](Image& image, Ref<Sprite> sprite) { image.SetSprite(sprite.Get()); });
 }
 
 // ---------------------------------------------------------------------------------------------------
