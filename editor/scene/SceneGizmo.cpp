@@ -491,6 +491,7 @@ void SceneGizmo::Click() {
 
 void SceneGizmo::ChangeOrientation(const Vector3& axis) {
     fig::Camera* scene = SceneCamera();
+    if (!m_runner) FindRunner(); // the runner found on creation may have gone with its object
     ValueAnimator* runner = m_runner.Get();
     if (!scene || !runner) return;
     if (!m_isSwinging) m_orientationChanging.Invoke();

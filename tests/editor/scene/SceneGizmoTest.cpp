@@ -41,6 +41,10 @@ protected:
         gizmo->ProjectionChanged().Add([this] { ++projectionChanged; });
         Frames(2);
     }
+    void TearDown() override {
+        EXPECT_EQ(LogCount(LogType::Exception), 0u) << "a component threw";
+        SelectionTest::TearDown();
+    }
 
     // Puts the pointer on the screen image of a hit box's centre.
     void PointAtBox(SceneGizmo::HitBox box) {

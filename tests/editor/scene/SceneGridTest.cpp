@@ -4,14 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/core/IOC.h"
 #include "editor/graphics/RuntimeHandlesComponent.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
-#include "platform/render/Graphics.h"
-#include "tests/editor/scene/SelectionFixture.h"
-#include "tests/platform/render/RenderFixture.h"
-#include "tests/support/editor/SceneCameraWindow.h"
+#include "tests/editor/scene/SceneRenderFixture.h"
 
 namespace fig::editor::test {
 
@@ -23,22 +18,14 @@ constexpr Color32 kBlack{0, 0, 0, 255};
 constexpr Color32 kWhite{255, 255, 255, 255};
 constexpr Color32 kRed{255, 0, 0, 255};
 
-// A scene window on the 64 x 64 screen whose orthographic camera (half-height 1, so 32 pixels a
-// unit and 16 a fine grid step) looks straight down at the grid from 5 units up, and a grid drawn
-// in opaque white.
-class SceneGridTest : public ::fig::test::RenderTest {
+// The scene camera looks straight down at the grid from 5 units up (16 pixels a fine grid step),
+// and the grid is drawn in opaque white.
+class SceneGridTest : public SceneRenderTest {
 protected:
     void SetUp() override {
-        RenderTest::SetUp();
-        IOC::Clear();
-        Graphics::Install();
-        kuv = SceneObject::Create("Editor")->AddComponent<SelectionKuv>();
-        IOC::Register<IKuv>(kuv);
-        camera = MakeCamera("SceneCamera");
+        SceneRenderTest::SetUp();
         camera->GetTransform()->SetEulerAngles(Vector3(90, 0, 0));
-        // Half a pixel off the lines, so that every line crosses pixel centres.
         MoveCameraTo(0, 0);
-        kuv->window = MakeSceneCameraWindow(*camera, Vector2(Size, Size));
 
         handles = SceneObject::Create("Handles")->AddComponent<RuntimeHandlesComponent>();
         UlmColors colors = handles->Colors();
@@ -46,13 +33,9 @@ protected:
         handles->SetColors(colors);
         SceneObject* object = SceneObject::Create("Grid", false);
         grid = object->AddComponent<SceneGrid>();
-        grid->SetWindow(kuv->window.Get());
+        grid->SetWindow(window);
         grid->SetAppearance(handles);
         object->SetActive(true);
-    }
-    void TearDown() override {
-        IOC::Clear();
-        RenderTest::TearDown();
     }
 
     // Puts the camera so that world (x, z) is half a pixel to the lower left of the screen centre.
@@ -64,10 +47,8 @@ protected:
         const Vector3 screen = camera->WorldToScreenPoint(Vector3(x, 0, z));
         return ScreenPixel(int(screen.x), int(screen.y));
     }
-    static void Frame() { Engine::RunFrame(); }
+    static void Frame() { Frames(1); }
 
-    SelectionKuv* kuv = nullptr;
-    Camera* camera = nullptr;
     RuntimeHandlesComponent* handles = nullptr;
     SceneGrid* grid = nullptr;
 };
@@ -117,6 +98,7 @@ TEST_F(SceneGridTest, SidewaysMovesSmallerThanAStepLeaveTheLinesInPlace) {
         EXPECT_TRUE(Near(PixelAt(0.25f, 0), kWhite, 8)) << "the line z = 0";
         EXPECT_TRUE(Near(PixelAt(0.25f, 0.25f), kBlack, 8)) << "between the lines";
     }
+    EXPECT_EQ(LogCountOf(LogType::Error), 0u) << "a shader missing or refused";
 }
 
 TEST_F(SceneGridTest, DepthTestHidesTheGridBehindGeometryOnlyWhenOn) {
