@@ -1,5 +1,5 @@
 // SceneGizmo as drawn: its camera's texture shown over the scene in the window's top-right corner,
-// see-through where the widget has nothing.
+// see-through where the widget has nothing, with the hovered part highlighted.
 #include <gtest/gtest.h>
 
 #include "editor/graphics/RuntimeHandlesComponent.h"
@@ -32,6 +32,17 @@ TEST_F(SceneGizmoDrawingTest, TheWidgetShowsInTheTopRightCornerOverTheScene) {
     EXPECT_TRUE(Near(ScreenPixel(8, 40), kBlue, 8)) << "left of the widget";
     EXPECT_TRUE(Near(ScreenPixel(40, 8), kBlue, 8)) << "below the widget";
     EXPECT_EQ(LogCountOf(LogType::Error), 0u) << "a shader missing or refused";
+
+    // Hovering the centre cube draws it highlighted; leaving draws it plain again.
+    const Color32 plain = ScreenPixel(40, 40);
+    window->SetIsPointerOver(true);
+    kuv->input.pointer = Vector3(40.5f, 40.5f, 0);
+    Frames(3);
+    ASSERT_EQ(gizmo->SelectedAxis(), Vector3::One);
+    EXPECT_FALSE(Near(ScreenPixel(40, 40), plain, 8)) << "not highlighted";
+    kuv->input.pointer = Vector3(4, 4, 0);
+    Frames(3);
+    EXPECT_TRUE(Near(ScreenPixel(40, 40), plain, 8)) << "still highlighted";
 }
 
 } // namespace

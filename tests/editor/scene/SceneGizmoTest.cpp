@@ -5,6 +5,7 @@
 #include "editor/scene/SceneGizmo.h"
 #include "editor/scene/SceneGizmoInput.h"
 #include "editor/graphics/RuntimeHandlesComponent.h"
+#include "platform/core/Destroy.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -200,6 +201,59 @@ TEST_F(SceneGizmoTest, LookingDownTheYAxisFadesTheUpDownPairAndMakesItUnclickabl
     EXPECT_TRUE(gizmo->Collider(SceneGizmo::HitBox::Right)->Enabled());
     // The up box lies nearer the camera than the centre box; only the centre box answers.
     EXPECT_EQ(gizmo->SelectedAxis(), Vector3::One);
+}
+
+TEST_F(SceneGizmoTest, AnotherToolOrAViewingGestureKeepsTheWidgetFromBeingHovered) {
+    SceneObject* handle = SceneObject::Create("Handle");
+    struct Case {
+        const char* name;
+        void (*block)(RuntimeTools&, SceneObject*);
+        void (*unblock)(RuntimeTools&);
+    };
+    const Case cases[] = {
+        {"another active tool", [](RuntimeTools& t, SceneObject* h) { t.SetActiveTool(Ref<Object>(h)); },
+         [](RuntimeTools& t) { t.SetActiveTool({}); }},
+        {"viewing", [](RuntimeTools& t, SceneObject*) { t.SetIsViewing(true); },
+         [](RuntimeTools& t) { t.SetIsViewing(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointAtBox(SceneGizmo::HitBox::Centre);
+        Frames(1);
+        ASSERT_TRUE(GizmoHoldsTool());
+        c.block(kuv->tools, handle);
+        Frames(1);
+        EXPECT_EQ(gizmo->SelectedAxis(), Vector3::Zero);
+        const bool before = camera->Orthographic();
+        Release();
+        EXPECT_EQ(camera->Orthographic(), before) << "a release with nothing selected clicked";
+        c.unblock(kuv->tools);
+    }
+}
+
+TEST_F(SceneGizmoTest, DisablingHidesTheButtonAndDestroyingMidSwingReleasesEverything) {
+    Button* button = gizmo->BtnProjection();
+    gizmo->SetEnabled(false);
+    EXPECT_FALSE(button->GetSceneObject()->ActiveSelf());
+    gizmo->SetEnabled(true);
+    EXPECT_TRUE(button->GetSceneObject()->ActiveSelf());
+
+    PointAtBox(SceneGizmo::HitBox::Up);
+    Frames(1);
+    Release();
+    Frames(3);
+    ASSERT_TRUE(gizmo->IsSwinging());
+    ASSERT_TRUE(GizmoHoldsTool());
+    const Ref<SceneObject> output(gizmo->Output());
+    const Ref<BoxCollider> collider(gizmo->Collider(SceneGizmo::HitBox::Up));
+    const Vector3 position = camera->GetTransform()->Position();
+    DestroyImmediate(gizmo);
+    EXPECT_FALSE(kuv->tools.ActiveTool());
+    Frames(30);
+    EXPECT_FALSE(output);
+    EXPECT_FALSE(collider);
+    EXPECT_TRUE(camera->GetTransform()->Position() == position) << "the swing went on";
+    EXPECT_EQ(changed, 0);
 }
 
 } // namespace
