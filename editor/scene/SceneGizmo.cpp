@@ -172,7 +172,10 @@ void SceneGizmo::CreateOutput() {
     output->GetTransform()->SetParent(scene->GetTransform(), false);
     output->GetTransform()->SetLocalPosition(Vector3(0, 0, m_camera->NearClipPlane()));
     output->AddComponent<MeshFilter>()->SetSharedMesh(m_outputMesh.get());
-    output->AddComponent<MeshRenderer>()->SetSharedMaterials({m_material.get()});
+    auto* renderer = output->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterials({m_material.get()});
+    // Only the drawing camera's buffer shows the quad, and only while the gizmo is enabled.
+    renderer->SetEnabled(false);
     m_output = output;
     output->SetActive(true);
 }

@@ -1,5 +1,6 @@
 // SceneGizmo as drawn: its camera's texture shown over the scene in the window's top-right corner,
-// see-through where the widget has nothing, with the hovered part highlighted.
+// see-through where the widget has nothing, with the hovered part highlighted, and gone while the
+// gizmo is disabled.
 #include <gtest/gtest.h>
 
 #include "editor/graphics/RuntimeHandlesComponent.h"
@@ -43,6 +44,13 @@ TEST_F(SceneGizmoDrawingTest, TheWidgetShowsInTheTopRightCornerOverTheScene) {
     kuv->input.pointer = Vector3(4, 4, 0);
     Frames(3);
     EXPECT_TRUE(Near(ScreenPixel(40, 40), plain, 8)) << "still highlighted";
+
+    gizmo->SetEnabled(false);
+    Frames(2);
+    EXPECT_TRUE(Near(ScreenPixel(40, 40), kBlue, 8)) << "shown while disabled";
+    gizmo->SetEnabled(true);
+    Frames(3);
+    EXPECT_TRUE(Near(ScreenPixel(40, 40), plain, 8)) << "not shown again once enabled";
 }
 
 } // namespace
