@@ -70,6 +70,8 @@ protected:
 };
 
 TEST_F(SceneGizmoTest, ClickingTheUpConeSwingsTheCameraOverThePivotKeepingItsDistance) {
+    pivot->SetPosition(Vector3(2, 1, 0)); // off the camera's line of sight
+    const float distance = (camera->GetTransform()->Position() - pivot->Position()).Magnitude();
     PointAtBox(SceneGizmo::HitBox::Up);
     Frames(1);
     ASSERT_EQ(gizmo->SelectedAxis(), Vector3::Up);
@@ -81,17 +83,17 @@ TEST_F(SceneGizmoTest, ClickingTheUpConeSwingsTheCameraOverThePivotKeepingItsDis
     Transform* cam = camera->GetTransform();
     // Halfway through 0.4 s: on the way, at the same distance, nothing ended yet.
     Frames(9);
-    EXPECT_NEAR((cam->Position() - pivot->Position()).Magnitude(), 10.0f, 1e-3f);
-    EXPECT_GT(cam->Position().y, 0.5f);
-    EXPECT_LT(cam->Position().y, 9.9f);
+    EXPECT_NEAR((cam->Position() - pivot->Position()).Magnitude(), distance, 1e-3f);
+    EXPECT_GT(cam->Position().y, 1.5f);
+    EXPECT_LT(cam->Position().y, 1 + distance - 0.01f); // not yet straight above
     EXPECT_EQ(changed, 0);
 
     Frames(12); // 0.42 s: the last step lands on the first frame at or past 0.4 s
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(changing, 1);
     EXPECT_FALSE(gizmo->IsSwinging());
-    EXPECT_NEAR(cam->Position().x, 0.0f, 1e-3f);
-    EXPECT_NEAR(cam->Position().y, 10.0f, 1e-3f);
+    EXPECT_NEAR(cam->Position().x, 2.0f, 1e-3f);
+    EXPECT_NEAR(cam->Position().y, 1.0f + distance, 1e-3f);
     EXPECT_NEAR(cam->Position().z, 0.0f, 1e-3f);
     EXPECT_NEAR(Vector3::Dot(cam->Forward(), Vector3::Down), 1.0f, 1e-5f);
     // The gizmo camera turned with it.
