@@ -22,6 +22,7 @@
 #include "editor/graphics/RuntimeHandlesComponent.h"
 #include "editor/model/RuntimeTools.h"
 #include "editor/scene/SceneGizmoInput.h"
+#include "editor/scene/ValueAnimationStep.h"
 #include "editor/utils/ValueAnimator.h"
 #include "platform/core/Destroy.h"
 #include "platform/core/Layers.h"
@@ -56,11 +57,6 @@ constexpr HitBoxShape kHitBoxes[SceneGizmo::kHitBoxCount] = {
     {{0.3f, 0.15f, 0.15f}, {-0.225f, 0, 0}, {-1, 0, 0}},  {{0.15f, 0.15f, 0.3f}, {0, 0, 0.225f}, {0, 0, 1}},
     {{0.15f, 0.15f, 0.3f}, {0, 0, -0.225f}, {0, 0, -1}},
 };
-
-float EaseOutCubic(float t) {
-    const float u = t - 1;
-    return 1 + u * u * u;
-}
 
 } // namespace
 
@@ -521,7 +517,7 @@ void SceneGizmo::ChangeOrientation(const Vector3& axis) {
 void SceneGizmo::OnSwingStep(float t, Quaternion from, Quaternion to, Vector3 pivot, float distance) {
     fig::Camera* scene = SceneCamera();
     if (!scene) return;
-    const Quaternion q = Quaternion::Lerp(from, to, EaseOutCubic(t));
+    const Quaternion q = ValueAnimationStep::Interpolate(from, to, EaseOutCubic(t));
     scene->GetTransform()->SetPosition(pivot + q * (Vector3(0, 0, -1) * distance));
     scene->GetTransform()->SetRotation(q);
 }
