@@ -1,41 +1,40 @@
-// Any bytes as the desktop host stand-in's settings file: loading never crashes, every setting
-// stays within its range, and a file that changes nothing while not being a plain object of known
-// keys is reported with a warning naming the file.
+// Feeds arbitrary text to the desktop host stand-in's settings file reader. It must never crash;
+// text it accepts must leave every setting in its allowed range, and text it refuses must say why
+// and change nothing.
+#include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <string>
+#include <string_view>
 
-#include "fuzz/FuzzSupport.h"
 #include "platform/android/DesktopHostSettings.h"
-#include "platform/core/Log.h"
 
 namespace {
 
-using fig::fuzz::Require;
+void Require(bool condition) {
+    if (!condition) __builtin_trap();
+}
 
-std::string g_warnings;
-
-const char* NoEnvironment(const char*) { return nullptr; }
+bool Same(const fig::DesktopHostSettings& a, const fig::DesktopHostSettings& b) {
+    return a.platformName == b.platformName && a.adTagAtStart == b.adTagAtStart &&
+           a.rewardDelaySeconds == b.rewardDelaySeconds && a.rewardFailure == b.rewardFailure &&
+           a.bridgeObject == b.bridgeObject;
+}
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fig::Log::SetEcho(false);
-    fig::Log::MessageReceived().Add(+[](fig::LogType type, const std::string& text) {
-        if (type == fig::LogType::Warning) g_warnings += text + "\n";
-    });
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using fig::DesktopHostSettings;
-    const std::filesystem::path& folder = fig::fuzz::ScratchFolder();
-    const std::filesystem::path file = folder / DesktopHostSettings::FileName;
-    fig::fuzz::WriteFile(file, data, size);
-    g_warnings.clear();
-    const DesktopHostSettings settings = DesktopHostSettings::Load(folder, &NoEnvironment);
-    Require(settings.rewardDelaySeconds >= 0 && settings.rewardDelaySeconds <= 3600);
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const fig::DesktopHostSettings before;
+    fig::DesktopHostSettings settings;
+    std::string error;
+    if (!settings.ApplyFileText(text, error)) {
+        Require(!error.empty());
+        Require(Same(settings, before));
+        return 0;
+    }
+    Require(error.empty());
+    Require(std::isfinite(settings.rewardDelaySeconds) && settings.rewardDelaySeconds >= 0 &&
+            settings.rewardDelaySeconds <= 3600);
     Require(!settings.bridgeObject.empty());
-    Require(g_warnings.empty() || g_warnings.find(file.string()) != std::string::npos);
     return 0;
 }

@@ -51,6 +51,7 @@ RuntimeHandleAxis PositionHandle::HitTest(float& distance) {
     Pointer* pointer = window ? window->GetPointer() : nullptr;
     UpdateMatrices();
     if (!camera || !pointer || !Appearance) return BaseHandle::HitTest(distance);
+    if (Model) return Model->HitTest(pointer->Ray(), distance);
     m_settings.Position = Position();
     m_settings.Rotation = Rotation();
     m_settings.LockObject = SharedLockObject() ? std::optional<LockObject>(*SharedLockObject()) : std::nullopt;

@@ -290,7 +290,7 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWholeNamingFileObjectAndField) {
          "field \"notes\": resource \"NoSuchText\" of type TextAsset not found"},
         {"resource outside the folder", OneObject(probe + R"({"notes": {"resource": "../scenes/Small"}}})"),
          "field \"notes\": resource \"../scenes/Small\" of type TextAsset not found"},
-        {"bad link form", OneObject(probe + R"({"target": 2}})"), "field \"target\": expected null, {\"ref\": id} or"},
+        {"bad link form", OneObject(probe + R"({"target": 2}})"), "field \"target\": expected null, {\"ref\": id}, {\"resource\": name} or {\"template\": name, \"ref\": id}, got a number"},
         {"dangling parent", header + R"([{"id": 1, "name": "A", "parent": 7}]})",
          "bad.json: object \"A\" (id 1), field \"parent\": dangling reference to id 7"},
         {"parent is a component", header + R"([{"id": 1, "name": "A", "components": [{"id": 2, "type": "Transform"}]},
