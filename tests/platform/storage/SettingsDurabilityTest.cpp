@@ -229,5 +229,27 @@ TEST(SettingsDurabilityTest, UnlockMeetingFullDiskOrReadOnlyFolderFailsAndKeepsE
     }
 }
 
+// Closing moves the log into the file and removes it; a fault there must leave the log to replay.
+TEST(SettingsDurabilityTest, FullDiskOrReadOnlyFolderWhileClosingLosesNothing) {
+    using Fault = FailingFileLayer::Fault;
+    for (const Fault fault : {Fault::DiskFull, Fault::ReadOnly}) {
+        SCOPED_TRACE(fault == Fault::DiskFull ? "disk full" : "read-only");
+        test::TempFolder folder;
+        FailingFileLayer layer;
+        {
+            SettingsStore store(folder.Path());
+            for (int i = 0; i < kEarlierUnlocks; ++i) ASSERT_TRUE(store.SetInt(UnlockKey(0, i), 1));
+            layer.Fail(fault);
+        }
+        EXPECT_TRUE(layer.Refused()) << "closing wrote nothing";
+        layer.Heal();
+        test::LogCapture log;
+        SettingsStore reopened(folder.Path());
+        EXPECT_TRUE(reopened.IsPersistent());
+        EXPECT_EQ(log.Count(), 0u);
+        for (int i = 0; i < kEarlierUnlocks; ++i) EXPECT_EQ(reopened.GetInt(UnlockKey(0, i)), 1) << i;
+    }
+}
+
 } // namespace
 } // namespace fig
