@@ -34,6 +34,10 @@ std::vector<Camera*>& EnabledCameras() {
     return *cameras;
 }
 
+// Exact comparisons: the math types' own equality is approximate.
+bool Exactly(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Exactly(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
 Vector3 Divide(const Vector4& v) { return v.w != 0.0f ? Vector3(v.x / v.w, v.y / v.w, v.z / v.w) : Vector3(v.x, v.y, v.z); }
 
 } // namespace
@@ -48,7 +52,30 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
-void Camera::SetFieldOfView(float degrees) { m_fieldOfView = std::clamp(degrees, 0.00001f, 179.0f); }
+void Camera::SetFieldOfView(float degrees) {
+    m_fieldOfView = std::clamp(degrees, 0.00001f, 179.0f);
+    InvalidateMatrices();
+}
+
+void Camera::SetNearClipPlane(float distance) {
+    m_near = distance;
+    InvalidateMatrices();
+}
+
+void Camera::SetFarClipPlane(float distance) {
+    m_far = distance;
+    InvalidateMatrices();
+}
+
+void Camera::SetOrthographic(bool orthographic) {
+    m_orthographic = orthographic;
+    InvalidateMatrices();
+}
+
+void Camera::SetOrthographicSize(float size) {
+    m_orthographicSize = size;
+    InvalidateMatrices();
+}
 
 void Camera::SetDepthTextureMode(DepthTextureMode mode) {
     m_depthTextureMode = mode;
@@ -96,28 +123,42 @@ float Camera::Aspect() const {
 // ---------------------------------------------------------------------------------------------------
 // Matrices
 
-Matrix4x4 Camera::ProjectionMatrix() const {
-    if (m_projectionSet) return m_projection;
+const Camera::MatrixCache& Camera::Matrices() const {
+    MatrixCache& cache = m_matrices;
     const float aspect = Aspect();
-    if (m_orthographic)
-        return Matrix4x4::Ortho(-m_orthographicSize * aspect, m_orthographicSize * aspect, -m_orthographicSize,
-                                m_orthographicSize, m_near, m_far);
-    return Matrix4x4::Perspective(m_fieldOfView, aspect, m_near, m_far);
+    const Transform* t = GetTransform();
+    const uint64_t changes = Transform::ChangeCount();
+    if (cache.valid && cache.aspect == aspect &&
+        (cache.changeCount == changes || (Exactly(t->Position(), cache.position) && Exactly(t->Rotation(), cache.rotation)))) {
+        cache.changeCount = changes;
+        return cache;
+    }
+    cache.aspect = aspect;
+    cache.position = t->Position();
+    cache.rotation = t->Rotation();
+    cache.changeCount = changes;
+    if (m_projectionSet) cache.projection = m_projection;
+    else if (m_orthographic)
+        cache.projection = Matrix4x4::Ortho(-m_orthographicSize * aspect, m_orthographicSize * aspect,
+                                            -m_orthographicSize, m_orthographicSize, m_near, m_far);
+    else cache.projection = Matrix4x4::Perspective(m_fieldOfView, aspect, m_near, m_far);
+    cache.inverseProjection = cache.projection.Inverse();
+    const Matrix4x4 placement = Matrix4x4::TRS(cache.position, cache.rotation, Vector3::One);
+    cache.worldToCamera = Matrix4x4::Scale({1, 1, -1}) * placement.Inverse();
+    cache.cameraToWorld = placement * Matrix4x4::Scale({1, 1, -1});
+    cache.valid = true;
+    return cache;
 }
 
 void Camera::SetProjectionMatrix(const Matrix4x4& projection) {
     m_projection = projection;
     m_projectionSet = true;
+    InvalidateMatrices();
 }
 
-Matrix4x4 Camera::WorldToCameraMatrix() const {
-    const Transform* t = GetTransform();
-    return Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::TRS(t->Position(), t->Rotation(), Vector3::One).Inverse();
-}
-
-Matrix4x4 Camera::CameraToWorldMatrix() const {
-    const Transform* t = GetTransform();
-    return Matrix4x4::TRS(t->Position(), t->Rotation(), Vector3::One) * Matrix4x4::Scale({1, 1, -1});
+void Camera::ResetProjectionMatrix() {
+    m_projectionSet = false;
+    InvalidateMatrices();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -133,7 +174,7 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
-    const Matrix4x4 inverse = ProjectionMatrix().Inverse();
+    const Matrix4x4& inverse = Matrices().inverseProjection;
     const float x = viewport.x * 2.0f - 1.0f, y = viewport.y * 2.0f - 1.0f;
     const Vector3 nearPoint = Divide(inverse * Vector4(x, y, -1.0f, 1.0f));
     const Vector3 farPoint = Divide(inverse * Vector4(x, y, 1.0f, 1.0f));
