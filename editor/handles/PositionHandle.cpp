@@ -85,8 +85,7 @@ void PositionHandle::SetIsInVertexSnappingMode(bool value) {
 
 void PositionHandle::UpdateMatrices() {
     const bool invertZ = Appearance && Appearance->InvertZAxis();
-    m_matrix = Matrix4x4::TRS(Position(), Rotation(), Vector3(1, 1, invertZ ? -1.0f : 1.0f));
-    m_inverse = m_matrix.Inverse();
+    m_frame.Update(Position(), Rotation(), invertZ);
 }
 
 RuntimeHandleAxis PositionHandle::HitTest(float& distance) {
@@ -111,8 +110,8 @@ bool PositionHandle::OnBeginDrag() {
     if (IsSnapping() && SelectedAxis() != RuntimeHandleAxis::Snap) return HitSnapHandle();
     if (SelectedAxis() == RuntimeHandleAxis::None) return false;
     UpdateMatrices();
-    const PositionDragStart start{HandleCameraView::For(*camera), pointer->Ray(), m_matrix, Position(), Rotation(),
-                                  SelectedAxis()};
+    const PositionDragStart start{HandleCameraView::For(*camera), pointer->Ray(), m_frame.Matrix(), Position(),
+                                  Rotation(), SelectedAxis()};
     PositionDragStart::Result begun;
     if (!start.Run(begun)) {
         SetSelectedAxis(RuntimeHandleAxis::None);
@@ -133,8 +132,8 @@ void PositionHandle::OnDrag() {
     PositionDrag drag;
     drag.plane = m_dragPlane;
     drag.ray = pointer->Ray();
-    drag.matrix = m_matrix;
-    drag.inverse = m_inverse;
+    drag.matrix = m_frame.Matrix();
+    drag.inverse = m_frame.Inverse();
     drag.axis = SelectedAxis();
     drag.lockX = lock && lock->PositionX();
     drag.lockY = lock && lock->PositionY();

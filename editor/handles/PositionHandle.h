@@ -17,6 +17,7 @@
 
 #include "editor/graphics/UlmDrawingSettings.h"
 #include "editor/handles/BaseHandle.h"
+#include "editor/handles/HandleFrame.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector2.h"
@@ -116,8 +117,7 @@ private:
     Vector3 m_cursorPosition;
     Vector3 m_currentPosition;
     Vector3 m_prevPoint;
-    Matrix4x4 m_matrix = Matrix4x4::Identity;
-    Matrix4x4 m_inverse = Matrix4x4::Identity;
+    HandleFrame m_frame;
     bool m_snapToGround = false;
     bool m_isInVertexSnappingMode = false;
     Vector2 m_prevMousePosition;

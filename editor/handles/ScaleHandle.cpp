@@ -42,8 +42,7 @@ std::shared_ptr<LockObject> ScaleHandle::WithViewLock(const std::shared_ptr<Lock
 
 void ScaleHandle::UpdateMatrices() {
     const bool invertZ = Appearance && Appearance->InvertZAxis();
-    m_matrix = Matrix4x4::TRS(Position(), Rotation(), Vector3(1, 1, invertZ ? -1.0f : 1.0f));
-    m_inverse = m_matrix.Inverse();
+    m_frame.Update(Position(), Rotation(), invertZ);
     RuntimeWindow* window = Window();
     const Camera* camera = window ? window->Camera() : nullptr;
     if (camera && Appearance)
@@ -131,7 +130,7 @@ bool ScaleHandle::DragAxis() {
     drag.plane = m_dragPlane;
     drag.ray = pointer->Ray();
     drag.prevPoint = m_prevPoint;
-    drag.inverse = m_inverse;
+    drag.inverse = m_frame.Inverse();
     drag.screenScale = m_screenScale;
     drag.axis = SelectedAxis();
     drag.uniform = m_isUniform;

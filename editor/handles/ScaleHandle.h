@@ -16,6 +16,7 @@
 
 #include "editor/graphics/UlmDrawingSettings.h"
 #include "editor/handles/BaseHandle.h"
+#include "editor/handles/HandleFrame.h"
 #include "platform/math/Matrix4x4.h"
 
 namespace fig::editor {
@@ -70,8 +71,7 @@ private:
     void ApplyScale();
 
     Vector3 m_prevPoint;
-    Matrix4x4 m_matrix = Matrix4x4::Identity;
-    Matrix4x4 m_inverse = Matrix4x4::Identity;
+    HandleFrame m_frame;
     Vector3 m_roundedScale = Vector3::One;
     Vector3 m_scale = Vector3::One;
     std::vector<Vector3> m_refScales;

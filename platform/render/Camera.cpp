@@ -102,7 +102,17 @@ int Camera::TargetWidth() const { return m_targetTexture ? m_targetTexture->Widt
 int Camera::TargetHeight() const { return m_targetTexture ? m_targetTexture->Height() : Screen::Height(); }
 
 Rect Camera::PixelRect() const {
-    const float w = float(TargetWidth()), h = float(TargetHeight());
+    PixelRectCache& cache = m_pixelRect;
+    const int width = TargetWidth(), height = TargetHeight();
+    if (width != cache.targetWidth || height != cache.targetHeight || m_rect.x != cache.rect.x ||
+        m_rect.y != cache.rect.y || m_rect.width != cache.rect.width || m_rect.height != cache.rect.height) {
+        cache = {m_rect, width, height, ComputePixelRect(width, height)};
+    }
+    return cache.pixels;
+}
+
+Rect Camera::ComputePixelRect(int width, int height) const {
+    const float w = float(width), h = float(height);
     const float x0 = std::clamp(m_rect.x, 0.0f, 1.0f), y0 = std::clamp(m_rect.y, 0.0f, 1.0f);
     const float x1 = std::clamp(m_rect.XMax(), 0.0f, 1.0f), y1 = std::clamp(m_rect.YMax(), 0.0f, 1.0f);
     return Rect::MinMaxRect(std::round(x0 * w), std::round(y0 * h), std::round(std::max(x0, x1) * w),
@@ -173,15 +183,20 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
-Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+Camera::DepthLine Camera::ViewportDepthLine(float x, float y) const {
     const Matrix4x4& inverse = Matrices().inverseProjection;
-    const float x = viewport.x * 2.0f - 1.0f, y = viewport.y * 2.0f - 1.0f;
-    const Vector3 nearPoint = Divide(inverse * Vector4(x, y, -1.0f, 1.0f));
-    const Vector3 farPoint = Divide(inverse * Vector4(x, y, 1.0f, 1.0f));
+    const float ndcX = x * 2.0f - 1.0f, ndcY = y * 2.0f - 1.0f;
+    return {Divide(inverse * Vector4(ndcX, ndcY, -1.0f, 1.0f)), Divide(inverse * Vector4(ndcX, ndcY, 1.0f, 1.0f))};
+}
+
+Vector3 Camera::DepthLine::At(float depth, const Matrix4x4& cameraToWorld) const {
     const float nearDepth = -nearPoint.z, farDepth = -farPoint.z;
-    const float t = farDepth != nearDepth ? (viewport.z - nearDepth) / (farDepth - nearDepth) : 0.0f;
-    const Vector3 camera = nearPoint + (farPoint - nearPoint) * t;
-    return CameraToWorldMatrix().MultiplyPoint3x4(camera);
+    const float t = farDepth != nearDepth ? (depth - nearDepth) / (farDepth - nearDepth) : 0.0f;
+    return cameraToWorld.MultiplyPoint3x4(nearPoint + (farPoint - nearPoint) * t);
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+    return ViewportDepthLine(viewport.x, viewport.y).At(viewport.z, CameraToWorldMatrix());
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
@@ -197,8 +212,9 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
 }
 
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
-    const Vector3 origin = ViewportToWorldPoint({viewport.x, viewport.y, m_near});
-    const Vector3 further = ViewportToWorldPoint({viewport.x, viewport.y, m_far});
+    const DepthLine line = ViewportDepthLine(viewport.x, viewport.y);
+    const Vector3 origin = line.At(m_near, CameraToWorldMatrix());
+    const Vector3 further = line.At(m_far, CameraToWorldMatrix());
     return Ray(origin, further - origin);
 }
 

@@ -153,8 +153,21 @@ private:
         uint64_t changeCount = 0; // Transform::ChangeCount when last checked
         bool valid = false;
     };
+    struct PixelRectCache {
+        Rect rect{0, 0, 0, 0};
+        int targetWidth = -1, targetHeight = -1;
+        Rect pixels;
+    };
+    // The camera-space points at the near (z = -1) and far (z = 1) ends of a viewport point's line of
+    // sight; At gives the world point at a distance in front of the camera.
+    struct DepthLine {
+        Vector3 nearPoint, farPoint;
+        Vector3 At(float depth, const Matrix4x4& cameraToWorld) const;
+    };
     // The cached matrices, made again when out of date.
     const MatrixCache& Matrices() const;
+    Rect ComputePixelRect(int targetWidth, int targetHeight) const;
+    DepthLine ViewportDepthLine(float x, float y) const;
     void InvalidateMatrices() { m_matrices.valid = false; }
 
     float m_fieldOfView = 60.0f;
@@ -177,6 +190,7 @@ private:
     bool m_projectionSet = false;
     std::array<std::vector<Ref<CommandBuffer>>, CameraEventCount> m_buffers;
     mutable MatrixCache m_matrices;
+    mutable PixelRectCache m_pixelRect;
 };
 
 } // namespace fig
