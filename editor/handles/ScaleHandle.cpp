@@ -40,9 +40,10 @@ std::shared_ptr<LockObject> ScaleHandle::WithViewLock(const std::shared_ptr<Lock
                             &LockObject::Flags::ScaleZ);
 }
 
-void ScaleHandle::UpdateMatrices() {
+void ScaleHandle::UpdateMatrices(bool withScreenScale) {
     const bool invertZ = Appearance && Appearance->InvertZAxis();
     m_frame.Update(Position(), Rotation(), invertZ);
+    if (!withScreenScale) return;
     RuntimeWindow* window = Window();
     const Camera* camera = window ? window->Camera() : nullptr;
     if (camera && Appearance)
@@ -54,7 +55,7 @@ RuntimeHandleAxis ScaleHandle::HitTest(float& distance) {
     RuntimeWindow* window = Window();
     const Camera* camera = window ? window->Camera() : nullptr;
     Pointer* pointer = window ? window->GetPointer() : nullptr;
-    UpdateMatrices();
+    UpdateMatrices(IsDragging()); // only a drag reads the screen scale
     if (!camera || !pointer || !Appearance) return BaseHandle::HitTest(distance);
     m_settings.Position = Position();
     m_settings.Rotation = Rotation();
@@ -72,7 +73,7 @@ bool ScaleHandle::OnBeginDrag() {
     Pointer* pointer = window ? window->GetPointer() : nullptr;
     const RuntimeHandleAxis axis = SelectedAxis();
     if (!pointer || axis == RuntimeHandleAxis::None) return false;
-    UpdateMatrices();
+    UpdateMatrices(true);
     m_refScales.clear();
     for (const Ref<Transform>& t : ActiveTargets())
         m_refScales.push_back(t ? ReferenceRotation(*t) * t->LocalScale() : Vector3::One);

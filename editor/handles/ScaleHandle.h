@@ -62,8 +62,9 @@ protected:
     void RefreshCommandBuffer(IKuvCamera* camera) override;
 
 private:
-    // The handle frame, its inverse and the screen scale, from the handle's pose and the appearance.
-    void UpdateMatrices();
+    // The handle frame and its inverse from the handle's pose and the appearance, and with
+    // `withScreenScale` the screen scale a drag reads.
+    void UpdateMatrices(bool withScreenScale);
     // The target's rotation the factor is taken in: its world rotation in Global pivot rotation.
     Quaternion ReferenceRotation(const Transform& target) const;
     bool DragAxis();

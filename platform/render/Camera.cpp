@@ -156,6 +156,7 @@ const Camera::MatrixCache& Camera::Matrices() const {
     const Matrix4x4 placement = Matrix4x4::TRS(cache.position, cache.rotation, Vector3::One);
     cache.worldToCamera = Matrix4x4::Scale({1, 1, -1}) * placement.Inverse();
     cache.cameraToWorld = placement * Matrix4x4::Scale({1, 1, -1});
+    cache.viewProjection = cache.projection * cache.worldToCamera;
     cache.valid = true;
     return cache;
 }
@@ -183,8 +184,7 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
-Camera::DepthLine Camera::ViewportDepthLine(float x, float y) const {
-    const Matrix4x4& inverse = Matrices().inverseProjection;
+Camera::DepthLine Camera::ViewportDepthLine(float x, float y, const Matrix4x4& inverse) {
     const float ndcX = x * 2.0f - 1.0f, ndcY = y * 2.0f - 1.0f;
     return {Divide(inverse * Vector4(ndcX, ndcY, -1.0f, 1.0f)), Divide(inverse * Vector4(ndcX, ndcY, 1.0f, 1.0f))};
 }
@@ -196,7 +196,8 @@ Vector3 Camera::DepthLine::At(float depth, const Matrix4x4& cameraToWorld) const
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
-    return ViewportDepthLine(viewport.x, viewport.y).At(viewport.z, CameraToWorldMatrix());
+    const MatrixCache& matrices = Matrices();
+    return ViewportDepthLine(viewport.x, viewport.y, matrices.inverseProjection).At(viewport.z, matrices.cameraToWorld);
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
@@ -212,9 +213,10 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
 }
 
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
-    const DepthLine line = ViewportDepthLine(viewport.x, viewport.y);
-    const Vector3 origin = line.At(m_near, CameraToWorldMatrix());
-    const Vector3 further = line.At(m_far, CameraToWorldMatrix());
+    const MatrixCache& matrices = Matrices();
+    const DepthLine line = ViewportDepthLine(viewport.x, viewport.y, matrices.inverseProjection);
+    const Vector3 origin = line.At(m_near, matrices.cameraToWorld);
+    const Vector3 further = line.At(m_far, matrices.cameraToWorld);
     return Ray(origin, further - origin);
 }
 

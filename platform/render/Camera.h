@@ -101,6 +101,8 @@ public:
     void ResetProjectionMatrix();
     const Matrix4x4& WorldToCameraMatrix() const { return Matrices().worldToCamera; }
     const Matrix4x4& CameraToWorldMatrix() const { return Matrices().cameraToWorld; }
+    // ProjectionMatrix() * WorldToCameraMatrix(): world points to clip coordinates.
+    const Matrix4x4& ViewProjectionMatrix() const { return Matrices().viewProjection; }
 
     // ---- points and rays
     Vector3 WorldToScreenPoint(const Vector3& world) const;
@@ -147,6 +149,7 @@ private:
         Matrix4x4 inverseProjection;
         Matrix4x4 worldToCamera;
         Matrix4x4 cameraToWorld;
+        Matrix4x4 viewProjection;
         float aspect = 0.0f;
         Vector3 position;
         Quaternion rotation;
@@ -167,7 +170,7 @@ private:
     // The cached matrices, made again when out of date.
     const MatrixCache& Matrices() const;
     Rect ComputePixelRect(int targetWidth, int targetHeight) const;
-    DepthLine ViewportDepthLine(float x, float y) const;
+    static DepthLine ViewportDepthLine(float x, float y, const Matrix4x4& inverseProjection);
     void InvalidateMatrices() { m_matrices.valid = false; }
 
     float m_fieldOfView = 60.0f;
