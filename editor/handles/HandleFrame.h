@@ -14,6 +14,9 @@ public:
 
     const Matrix4x4& Matrix() const { return m_matrix; }
     const Matrix4x4& Inverse() const { return m_inverse; }
+    // The pose of the last Update.
+    const Vector3& Position() const { return m_position; }
+    const Quaternion& Rotation() const { return m_rotation; }
 
 private:
     Matrix4x4 m_matrix = Matrix4x4::Identity;

@@ -94,8 +94,8 @@ RuntimeHandleAxis PositionHandle::HitTest(float& distance) {
     Pointer* pointer = window ? window->GetPointer() : nullptr;
     UpdateMatrices();
     if (!camera || !pointer || !Appearance) return BaseHandle::HitTest(distance);
-    m_settings.Position = Position();
-    m_settings.Rotation = Rotation();
+    m_settings.Position = m_frame.Position();
+    m_settings.Rotation = m_frame.Rotation();
     m_settings.LockObject = SharedLockObject() ? std::optional<LockObject>(*SharedLockObject()) : std::nullopt;
     return Appearance->HitTestPositionHandle(*camera, pointer->Ray(), m_settings, distance);
 }

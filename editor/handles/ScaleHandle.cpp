@@ -57,8 +57,8 @@ RuntimeHandleAxis ScaleHandle::HitTest(float& distance) {
     Pointer* pointer = window ? window->GetPointer() : nullptr;
     UpdateMatrices(IsDragging()); // only a drag reads the screen scale
     if (!camera || !pointer || !Appearance) return BaseHandle::HitTest(distance);
-    m_settings.Position = Position();
-    m_settings.Rotation = Rotation();
+    m_settings.Position = m_frame.Position();
+    m_settings.Rotation = m_frame.Rotation();
     m_settings.LockObject = LockCopy(SharedLockObject());
     return Appearance->HitTestScaleHandle(*camera, pointer->Ray(), m_settings, distance);
 }

@@ -103,7 +103,9 @@ int Camera::TargetHeight() const { return m_targetTexture ? m_targetTexture->Hei
 
 Rect Camera::PixelRect() const {
     PixelRectCache& cache = m_pixelRect;
-    const int width = TargetWidth(), height = TargetHeight();
+    const RenderTexture* target = m_targetTexture.Get(); // one look-up for both sides
+    const int width = target ? target->Width() : Screen::Width();
+    const int height = target ? target->Height() : Screen::Height();
     if (width != cache.targetWidth || height != cache.targetHeight || m_rect.x != cache.rect.x ||
         m_rect.y != cache.rect.y || m_rect.width != cache.rect.width || m_rect.height != cache.rect.height) {
         cache = {m_rect, width, height, ComputePixelRect(width, height)};
