@@ -1,7 +1,10 @@
 // figurine: the pose app's program.
 #include "app/PoseApp.h"
+#include "app/ads/AdEmpty.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/Host.h"
+#include "platform/host/HostFacts.h"
+#include "platform/storage/SettingsStore.h"
 
 #include "platform/core/AddressSanitizer.h"
 
@@ -35,5 +38,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     fig::RegisterPoseApp();
+    // The settings store opens before the scene, so reward unlocks are there from the first frame
+    // and a damaged file is put aside (and reported) before anything reads it.
+    fig::SettingsStore::SetFolder(fig::PreferencePath());
+    fig::SettingsStore::Default();
+    fig::AdEmpty::SetKeepEngineLog(parsed.options.keepLog);
     return fig::Host(parsed.options).Run();
 }

@@ -1,5 +1,6 @@
 // Feeds bytes to the scene-file reader. A file that passes is built into the scene, activated,
-// written back (which must read again) and cleared. The JSON document (simdjson with our checks
+// written back (which must read again) and cleared. One template can be linked into
+// ({"template": "FuzzModel", "ref": id}); a probe whose peer is one of its parts copies that part. The JSON document (simdjson with our checks
 // on top) is also held against nlohmann-json: both must agree on what is JSON (apart from the
 // document's own extra refusals), and every place it names must lie within the text.
 #include <nlohmann/json.hpp>
@@ -10,10 +11,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/AssetReader.h"
+#include "platform/core/AssetSource.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Instantiate.h"
 #include "platform/core/JsonDocument.h"
 #include "platform/core/Log.h"
-#include "platform/core/Resources.h"
+#include "platform/core/ObjectTemplate.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/SceneObject.h"
@@ -88,6 +92,30 @@ FIG_DEFINE_TYPE(FuzzProbe, t) {
         .Method("SetBuddy", &FuzzProbe::SetBuddy);
 }
 
+// The only assets: the template FuzzModel, two objects with a probe each, linking inside it.
+class FuzzAssets : public AssetSource {
+public:
+    static constexpr std::string_view Text = R"({"format": "figurine-scene", "version": 1, "objects": [
+        {"id": 1, "name": "Model", "components": [{"id": 2, "type": "Transform"},
+            {"id": 3, "type": "FuzzProbe", "fields": {"target": {"ref": 5}, "peer": {"ref": 6}}}]},
+        {"id": 4, "name": "Tip", "parent": 1, "components": [{"id": 5, "type": "Transform"},
+            {"id": 6, "type": "FuzzProbe", "fields": {"buddy": {"ref": 1}, "path": [{"ref": 2}]}}]}]})";
+
+    FuzzAssets() { m_index.Add("resources/FuzzModel.json", Text.size()); }
+    std::string Where() const override { return "the fuzzer's assets"; }
+    bool Read(const AssetIndex::Entry&, std::vector<uint8_t>& out, std::string&) override {
+        out.assign(Text.begin(), Text.end());
+        return true;
+    }
+};
+
+// Copies, inactive, the template parts that probes of the built roots link to as their peer.
+void CopyLinkedParts(const std::vector<SceneObject*>& roots) {
+    for (SceneObject* root : roots)
+        for (FuzzProbe* probe : root->GetComponentsInChildren<FuzzProbe>(true))
+            if (probe->peer && ObjectTemplate::Owning(*probe->peer)) (void)InstantiateInactive(probe->peer.Get());
+}
+
 // Whether the "line L, column C" an error starts with, if any, lies within the text.
 bool PlaceWithin(const std::string& error, std::string_view text) {
     size_t line = 0, column = 0;
@@ -126,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
         Log::SetEnabled(false);
         SceneFile::DeclareCallList(FuzzProbe::StaticType(), "calls");
-        Resources::SetAssetRoot("/nonexistent-figurine-fuzz-assets"); // resource names find nothing
+        AssetReader::Use(std::make_unique<FuzzAssets>()); // other resource names find nothing
         return true;
     }();
     (void)ready;
@@ -142,6 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         const std::vector<SceneObject*> roots = file->Build();
         file->Activate(roots);
+        CopyLinkedParts(roots);
         const std::string saved = SceneFile::Write(roots);
         if (!SceneFile::Parse(saved, "saved.json", error)) std::abort(); // what is written must read back
     } catch (const std::exception&) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -142,7 +143,8 @@ Quaternion BaseHandle::Rotation() const {
 void BaseHandle::SetSelectedAxis(RuntimeHandleAxis axis) {
     if (axis == m_selectedAxis) return;
     m_selectedAxis = axis;
-    RequestRedraw();
+    if (BaseHandleModel* model = Model.Get()) model->Select(axis);
+    else RequestRedraw();
 }
 
 void BaseHandle::SetSharedLockObject(std::shared_ptr<LockObject> value) {
@@ -150,6 +152,7 @@ void BaseHandle::SetSharedLockObject(std::shared_ptr<LockObject> value) {
     m_sharedLockObject = WithViewLock(m_assignedLockObject, m_currentMode);
     RuntimeTools* tools = Tools();
     if (m_sharedLockObject && tools && tools->LockAxes()) m_sharedLockObject->SetGlobalLock(tools->LockAxes());
+    GiveModelLock();
 }
 
 std::shared_ptr<LockObject> BaseHandle::GetLockObject() const {
@@ -217,6 +220,7 @@ void BaseHandle::AssignTargetsInternal(const TransformList& value, TransformList
     if (anyStatic && lock) LockStatic(*lock);
     SetSharedLockObject(std::move(lock));
     if (!m_activeTargets.empty()) SetPosition(m_activeTargets.front()->Position());
+    if (IsStarted() && Model) SyncModelTransform();
 }
 
 Vector3 BaseHandle::GetCenterPosition(Transform& target) const {
@@ -355,6 +359,7 @@ void BaseHandle::Refresh() {
     pivot->SetRotation(Rotation());
     ShareCommonCenter();
     SetPosition(pivot->Position());
+    if (Model) SyncModelTransform();
 }
 
 // ---- Drag ------------------------------------------------------------------------------------------
@@ -471,6 +476,10 @@ void BaseHandle::UpdateCurrentMode() {
 
 void BaseHandle::Update() {
     m_drawnThisUpdate = false;
+    if (BaseHandleModel* model = Model.Get(); model && Appearance) {
+        model->SetModelScale(Appearance->HandleScale());
+        model->SetSelectionMargin(Appearance->SelectionMargin());
+    }
     if (m_isDragging) {
         RuntimeTools* tools = Tools();
         if (tools && tools->IsViewing()) {
@@ -488,7 +497,9 @@ void BaseHandle::Update() {
         if (!alive) return;
         ShareCommonCenter();
     }
-    if (Window()) TryRefreshCommandBuffer();
+    if (!Window()) return;
+    if (Model) SyncModelTransform();
+    else TryRefreshCommandBuffer();
 }
 
 void BaseHandle::UpdateOverride() {
@@ -524,6 +535,7 @@ bool BaseHandle::TrySelectAxis() {
 
 void BaseHandle::LateUpdate() {
     if (!m_isDragging) ReleaseActiveTool();
+    if (Window() && Model) return SyncScale();
     if (!Window() || !m_refreshOnCameraChanged || !CameraChanged()) return;
     RememberCamera();
     TryRefreshCommandBuffer();
@@ -532,6 +544,7 @@ void BaseHandle::LateUpdate() {
 // ---- Drawing ---------------------------------------------------------------------------------------
 
 void BaseHandle::RequestRedraw() {
+    if (Model) return; // the model shows every change itself
     if (IKuvCamera* owner = m_kuvCamera.Get()) owner->RefreshCommandBuffer();
 }
 
@@ -648,7 +661,7 @@ void BaseHandle::Start() {
     }
     m_input = input;
     FindCommandBufferOwner();
-    if (m_kuvCamera.Get()) {
+    if (m_kuvCamera.Get() && !Model) {
         m_prevScale = GetTransform()->LocalScale();
         RememberCamera();
         SubscribeToOwner();
@@ -661,7 +674,10 @@ void BaseHandle::OnEnable() {
     OnEnableOverride();
     if (HitTester) HitTester->Add(this);
     if (m_input) m_input->SetEnabled(true);
-    SubscribeToOwner();
+    if (!Model) return SubscribeToOwner();
+    SyncModelTransform();
+    ShowModel(true);
+    GiveModelLock();
 }
 
 void BaseHandle::OnDisable() {
@@ -669,6 +685,7 @@ void BaseHandle::OnDisable() {
     if (HitTester) HitTester->Remove(this);
     UnsubscribeFromEditor();
     DestroyCommonCenter(false);
+    ShowModel(false);
     ReleaseActiveTool();
     if (m_input) m_input->SetEnabled(false);
     OnDisableOverride();
@@ -680,10 +697,68 @@ void BaseHandle::OnDestroyOverride() {
     UnsubscribeFromOwner();
     UnsubscribeFromEditor();
     DestroyCommonCenter(false);
+    if (BaseHandleModel* model = Model.Get()) Destroy(model->GetSceneObject());
     ReleaseActiveTool();
 }
 
-void BaseHandle::OnTransformParentChanged() {}
+void BaseHandle::OnTransformParentChanged() {
+    BaseHandleModel* model = Model.Get();
+    if (!model) return;
+    model->GetTransform()->SetParent(GetTransform()->Parent(), true);
+    if (IsStarted()) SyncModelTransform();
+}
+
+// ---- Model -----------------------------------------------------------------------------------------
+
+void BaseHandle::SetModel(BaseHandleModel* model) {
+    if (!model) throw std::invalid_argument("BaseHandle::SetModel: the model is null");
+    UnsubscribeFromOwner(); // the command buffer no longer draws this handle
+    model->SetAppearance(Appearance.Get());
+    model->SetWindow(Window());
+    if (Appearance) {
+        model->SetModelScale(Appearance->HandleScale());
+        model->SetSelectionMargin(Appearance->SelectionMargin());
+    }
+    Model = model;
+    ShowModel(true);
+    GiveModelLock();
+    if (IsActiveAndEnabled()) SyncModelTransform();
+}
+
+void BaseHandle::ShowModel(bool active) {
+    if (BaseHandleModel* model = Model.Get())
+        model->GetSceneObject()->SetActive(active && GetSceneObject()->ActiveInHierarchy() && Enabled());
+}
+
+void BaseHandle::GiveModelLock() {
+    if (BaseHandleModel* model = Model.Get()) model->SetLock(m_sharedLockObject);
+}
+
+void BaseHandle::SyncModelTransform() {
+    BaseHandleModel* model = Model.Get();
+    if (!model) return;
+    model->GetTransform()->SetPositionAndRotation(Position(), Rotation());
+    SyncScale();
+}
+
+void BaseHandle::SyncScale() {
+    BaseHandleModel* model = Model.Get();
+    const Camera* camera = Window() ? Window()->Camera() : nullptr;
+    if (!model || !camera) return;
+    float s = RuntimeHandlesComponent::GetScreenScale(Position(), *camera);
+    if (!std::isfinite(s)) return;
+    s = std::max(0.0f, s);
+    const bool invertZ = Appearance && Appearance->InvertZAxis();
+    const Vector3 wanted = Vector3(s, s, invertZ ? -s : s);
+    const Vector3 world = GetTransform()->LossyScale();
+    const Vector3 own(std::max(world.x, 0.00001f), std::max(world.y, 0.00001f), std::max(world.z, 0.00001f));
+    Transform* transform = model->GetTransform();
+    const Vector3 previous = transform->LocalScale();
+    const Vector3 scale(wanted.x / own.x, wanted.y / own.y, wanted.z / own.z);
+    if (scale == previous) return;
+    transform->SetLocalScale(scale);
+    if (previous.x == 0 && previous.y == 0 && previous.z == 0) model->UpdateModel();
+}
 
 void BaseHandle::OnWindowDeactivated() {
     EndDrag();

@@ -17,12 +17,17 @@
 //   OnDestroy  leaves AllHandles, destroys its input and the common centre, releases the active tool.
 // A drag: BeforeDrag, undo begin group, then per frame OnDrag, target update, Drag; at the end
 // OnDrop, undo end group, Drop. Each undo group opens and closes within one call.
+//
+// With a Model the handle draws through the model instead of the command buffer: the model follows
+// the handle's pose at a constant size on screen (SyncModelTransform), shows the selected axis and
+// the locks, is switched with the handle and is destroyed with it; the handles' hit tests ask it.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "editor/core/KuvComponent.h"
 #include "editor/core/ServiceLink.h"
+#include "editor/graphics/BaseHandleModel.h"
 #include "editor/graphics/RuntimeHandleAxis.h"
 #include "editor/model/IRuntimeUndo.h"
 #include "editor/model/LockObject.h"
@@ -66,6 +71,8 @@ public:
     bool EnableUndo = true;
     Ref<RuntimeHandlesHitTester> HitTester;
     Ref<RuntimeHandlesComponent> Appearance;
+    // The mesh model the handle is drawn with; empty for command-buffer drawing.
+    Ref<BaseHandleModel> Model;
 
     // Every live handle, in creation order.
     static const std::vector<Ref<BaseHandle>>& AllHandles() { return s_allHandles; }
@@ -149,6 +156,9 @@ public:
     // ---- Drawing -----------------------------------------------------------------------------------
 
     IKuvCamera* KuvCamera() const { return m_kuvCamera.Get(); }
+    // Attaches a model (not null): it gets the appearance, the window, the sizes and the lock, and is
+    // active exactly while the handle is. The previous model is left as it was.
+    void SetModel(BaseHandleModel* model);
     bool RefreshOnCameraChanged() const { return m_refreshOnCameraChanged; }
     void SetRefreshOnCameraChanged(bool value) { m_refreshOnCameraChanged = value; }
 
@@ -190,6 +200,8 @@ protected:
     RuntimeTools* Tools() const;
     // Asks the command-buffer owner to record again (the handle's drawing changed).
     void RequestRedraw();
+    // Puts the model at Position with Rotation, then SyncScale.
+    virtual void SyncModelTransform();
 
     Plane m_dragPlane;
 
@@ -230,6 +242,10 @@ private:
     void ShareCommonCenter();
     void RememberCamera();
     bool CameraChanged() const;
+    // Keeps the model the same size on screen; a zero scale growing tells the model to rebuild.
+    void SyncScale();
+    void ShowModel(bool active);
+    void GiveModelLock();
 
     void OnRuntimeToolChanged();
     void OnPivotModeChanged();

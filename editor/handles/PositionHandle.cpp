@@ -12,6 +12,7 @@
 #include "editor/core/Pointer.h"
 #include "editor/core/RuntimeWindow.h"
 #include "editor/graphics/HandleCameraView.h"
+#include "editor/graphics/PositionHandleModel.h"
 #include "editor/graphics/RuntimeHandlesComponent.h"
 #include "editor/handles/PositionDrag.h"
 #include "editor/handles/GroundSnap.h"
@@ -80,7 +81,12 @@ void PositionHandle::SetIsInVertexSnappingMode(bool value) {
         SetSelectedAxis(RuntimeHandleAxis::None);
         if (const RuntimeTools* tools = Tools(); !tools || !tools->IsSnapping()) m_handleOffset = Vector3::Zero;
     }
+    SetModelVertexSnapping(value);
     RequestRedraw(); // the snap point shows or hides
+}
+
+void PositionHandle::SetModelVertexSnapping(bool value) {
+    if (auto* model = dynamic_cast<PositionHandleModel*>(Model.Get())) model->SetIsVertexSnapping(value);
 }
 
 void PositionHandle::UpdateMatrices() {
@@ -94,6 +100,7 @@ RuntimeHandleAxis PositionHandle::HitTest(float& distance) {
     Pointer* pointer = window ? window->GetPointer() : nullptr;
     UpdateMatrices();
     if (!camera || !pointer || !Appearance) return BaseHandle::HitTest(distance);
+    if (Model) return Model->HitTest(pointer->Ray(), distance);
     m_settings.Position = m_frame.Position();
     m_settings.Rotation = m_frame.Rotation();
     m_settings.LockObject = SharedLockObject() ? std::optional<LockObject>(*SharedLockObject()) : std::nullopt;
@@ -326,6 +333,7 @@ void PositionHandle::BeginSnap() {
     RuntimeWindow* window = Window();
     const Camera* camera = window ? window->Camera() : nullptr;
     if (!camera) return;
+    SetModelVertexSnapping(true);
     ForgetSnapData();
     if (Target()) {
         for (const Ref<Transform>& link : RealTargets()) {
@@ -363,8 +371,12 @@ void PositionHandle::BeginSnap() {
 
 void PositionHandle::OnSnappingChanged() {
     const RuntimeTools* tools = Tools();
-    if (tools && tools->IsSnapping()) BeginSnap();
-    else m_handleOffset = Vector3::Zero;
+    if (tools && tools->IsSnapping()) {
+        BeginSnap();
+    } else {
+        m_handleOffset = Vector3::Zero;
+        SetModelVertexSnapping(false);
+    }
     RequestRedraw();
 }
 

@@ -89,6 +89,8 @@ private:
     };
 
     bool IsSnapping() const;
+    // Shows or hides the snap point on a position handle model.
+    void SetModelVertexSnapping(bool value);
     // Gathers the snap targets with their bounds and the exposed objects in view that may be snapped
     // onto.
     void BeginSnap();

@@ -99,8 +99,14 @@ RuntimeHandleAxis RotationHandle::HitTest(float& distance) {
     const Camera* camera = window ? window->Camera() : nullptr;
     Pointer* pointer = window ? window->GetPointer() : nullptr;
     if (!camera || !pointer || !Appearance || !Target()) return BaseHandle::HitTest(distance);
+    if (Model) return Model->HitTest(pointer->Ray(), distance);
     FillSettings();
     return Appearance->HitTestRotationHandle(*camera, pointer->Ray(), m_settings, distance);
+}
+
+void RotationHandle::SyncModelTransform() {
+    BaseHandle::SyncModelTransform();
+    if (Model && Target()) Model->GetTransform()->SetRotation(Target()->Rotation() * StartingRotationInv());
 }
 
 void RotationHandle::RefreshCommandBuffer(IKuvCamera* camera) {

@@ -52,6 +52,8 @@ protected:
     void OnDrop() override;
     void UpdateOverride() override;
     void RefreshCommandBuffer(IKuvCamera* camera) override;
+    // The model's rings turn like the drawn ones: Target rotation * StartingRotationInv.
+    void SyncModelTransform() override;
     void OnStartOverride() override;
     void OnEnableOverride() override;
     void OnDisableOverride() override;

@@ -4,6 +4,7 @@
 #include "editor/core/Pointer.h"
 #include "editor/core/RuntimeWindow.h"
 #include "editor/graphics/RuntimeHandlesComponent.h"
+#include "editor/graphics/ScaleHandleModel.h"
 #include "editor/handles/ScaleDrag.h"
 #include "editor/handles/ViewAxisLock.h"
 #include "editor/model/RuntimeTools.h"
@@ -57,6 +58,7 @@ RuntimeHandleAxis ScaleHandle::HitTest(float& distance) {
     Pointer* pointer = window ? window->GetPointer() : nullptr;
     UpdateMatrices(IsDragging()); // only a drag reads the screen scale
     if (!camera || !pointer || !Appearance) return BaseHandle::HitTest(distance);
+    if (Model) return Model->HitTest(pointer->Ray(), distance);
     m_settings.Position = m_frame.Position();
     m_settings.Rotation = m_frame.Rotation();
     m_settings.LockObject = LockCopy(SharedLockObject());
@@ -166,11 +168,27 @@ void ScaleHandle::ApplyScale() {
         t->SetLocalScale(out.localScale);
         if (AbsoluteGrid) m_roundedScale = out.rounded;
     }
+    SetModelScale(AbsoluteGrid ? m_scale : m_roundedScale);
+}
+
+void ScaleHandle::SetIsUniform(bool value) {
+    if (value == m_isUniform) return;
+    m_isUniform = value;
+    TryUpdateModelProperties();
+}
+
+void ScaleHandle::TryUpdateModelProperties() {
+    if (auto* model = dynamic_cast<ScaleHandleModel*>(Model.Get())) model->SetIsUniform(m_isUniform);
+}
+
+void ScaleHandle::SetModelScale(const Vector3& scale) {
+    if (BaseHandleModel* model = Model.Get()) model->SetScale(scale);
 }
 
 void ScaleHandle::OnDrop() {
     BaseHandle::OnDrop();
     m_scale = m_roundedScale = Vector3::One;
+    SetModelScale(Vector3::One);
 }
 
 void ScaleHandle::UpdateOverride() {

@@ -42,7 +42,8 @@ public:
 
     // Every axis handle scales all three axes.
     bool IsUniform() const { return m_isUniform; }
-    void SetIsUniform(bool value) { m_isUniform = value; }
+    // A scale model shows the value too.
+    void SetIsUniform(bool value);
 
     // The factor the handle draws: the snapped factor, or the snapped scale in absolute mode.
     const Vector3& RoundedScale() const { return m_roundedScale; }
@@ -60,8 +61,13 @@ protected:
     void OnDrop() override;
     void UpdateOverride() override;
     void RefreshCommandBuffer(IKuvCamera* camera) override;
+    // A scale model is told IsUniform before the first frame.
+    void OnStartOverride() override { TryUpdateModelProperties(); }
 
 private:
+    void TryUpdateModelProperties();
+    // Shows the factor on a model while scaling.
+    void SetModelScale(const Vector3& scale);
     // The handle frame and its inverse from the handle's pose and the appearance, and with
     // `withScreenScale` the screen scale a drag reads.
     void UpdateMatrices(bool withScreenScale);

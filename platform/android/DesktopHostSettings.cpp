@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <utility>
 
+#include "platform/android/TextEncoding.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
 
@@ -102,29 +104,34 @@ const Setting* FindSetting(std::string_view key) {
 // ---------------------------------------------------------------------------------------------------
 // Sources
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+// The file's text, or nullopt with `error` set.
+std::optional<std::string> ReadFile(const std::filesystem::path& file, std::string& error) {
+    std::error_code failure;
+    const auto size = std::filesystem::file_size(file, failure);
+    if (failure) {
+        error = "cannot be read: " + failure.message();
+        return std::nullopt;
+    }
+    if (size > Settings::MaxFileBytes) {
+        error = Format("it has {0} bytes, more than the {1} allowed", size, Settings::MaxFileBytes);
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    if (!in && !in.eof()) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    return text;
 }
 
 void ApplyFile(Settings& settings, const std::filesystem::path& file) {
     std::error_code ignored;
     if (!std::filesystem::exists(file, ignored)) return;
-    const std::optional<std::string> text = ReadFile(file);
-    const Json root = text ? Json::parse(*text, nullptr, false) : Json(nullptr);
-    if (!root.is_object()) {
-        Log::Warning("Host settings {0} ignored: not a JSON object", file.string());
-        return;
-    }
-    for (const auto& [key, value] : root.items()) {
-        const Setting* setting = FindSetting(key);
-        if (!setting)
-            Log::Warning("Host settings {0}: unknown key \"{1}\" ignored", file.string(), key);
-        else if (!setting->fromJson(settings, value))
-            Log::Warning("Host settings {0}: \"{1}\" must be {2}; ignored", file.string(), key,
-                         setting->expected);
-    }
+    std::string error;
+    const std::optional<std::string> text = ReadFile(file, error);
+    if (text && settings.ApplyFileText(*text, error)) return;
+    Log::Error("Host settings {0} refused: {1}; none of its values is used", file.string(), error);
 }
 
 void ApplyEnvironment(Settings& settings, const Settings::Environment& environment) {
@@ -138,6 +145,28 @@ void ApplyEnvironment(Settings& settings, const Settings::Environment& environme
 }
 
 } // namespace
+
+bool DesktopHostSettings::ApplyFileText(std::string_view text, std::string& error) {
+    const Json root = Json::parse(text, nullptr, false);
+    if (!root.is_object()) {
+        error = "not a JSON object";
+        return false;
+    }
+    Settings read = *this;
+    for (const auto& [key, value] : root.items()) {
+        const Setting* setting = FindSetting(key);
+        if (!setting) {
+            error = Format("unknown key {0}", QuotedForLog(key));
+            return false;
+        }
+        if (!setting->fromJson(read, value)) {
+            error = Format("\"{0}\" must be {1}", key, setting->expected);
+            return false;
+        }
+    }
+    *this = std::move(read);
+    return true;
+}
 
 DesktopHostSettings DesktopHostSettings::Load(const std::filesystem::path& folder,
                                               const Environment& environment) {

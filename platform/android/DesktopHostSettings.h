@@ -10,9 +10,12 @@
 //   rewardFailure        FIGURINE_HOST_REWARD_FAILURE    ""       (empty: rewarded ads succeed)
 //   bridgeObject         FIGURINE_HOST_BRIDGE_OBJECT     "AdEmpty"
 //
-// An empty environment variable counts as unset. A missing file is no problem; a file that is not a
-// JSON object, an unknown key or a value of the wrong type or range is logged as a warning naming
-// the file or variable, and the setting keeps its earlier value.
+// An empty environment variable counts as unset; a bad one is logged as a warning naming the
+// variable, and the setting keeps its earlier value. A missing file is no problem. A file that is
+// larger than MaxFileBytes or not a JSON object, or has an unknown key or a value of the wrong type
+// or range, is refused whole: an error names the file, the key and what it must be, and none of the
+// file's values is used.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,6 +25,7 @@ namespace fig {
 
 struct DesktopHostSettings {
     static constexpr std::string_view FileName = "host-activity.json";
+    static constexpr size_t MaxFileBytes = 64 * 1024;
 
     // The activity's "platformName" field.
     std::string platformName = "Desktop";
@@ -39,6 +43,10 @@ struct DesktopHostSettings {
 
     // The file in `folder` (none when the folder is empty), then the environment.
     static DesktopHostSettings Load(const std::filesystem::path& folder, const Environment& environment);
+
+    // Applies the settings file's text. Returns false, with `error` saying what is wrong ("\"bridgeObject\"
+    // must be an object name"), and changes nothing when any of it is bad.
+    bool ApplyFileText(std::string_view text, std::string& error);
 };
 
 } // namespace fig

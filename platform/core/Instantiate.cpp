@@ -89,37 +89,43 @@ Component* Instantiate(const Component* original, const Vector3& position, const
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Templates
+// Inactive copies
+
+SceneObject* InstantiateInactive(const SceneObject* original, Transform* parent) {
+    RequireOriginal(original);
+    const std::unique_ptr<SceneFile> file = Capture(*original);
+    return NameCopy(file->Build(parent), original->Name());
+}
+
+Component* InstantiateInactive(const Component* original, Transform* parent) {
+    RequireOriginal(original);
+    return Matching(*original, *InstantiateInactive(original->GetSceneObject(), parent));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Templates: copies of their live objects, so what was set on them since loading is copied too
 
 namespace {
 
-const SceneFile& TemplateFile(const ObjectTemplate* original) {
+const SceneObject* TemplateRoot(const ObjectTemplate* original) {
     RequireOriginal(original);
-    if (!original->File()) throw std::invalid_argument("object template \"" + original->Name() + "\" is empty");
-    return *original->File();
+    if (!original->Root()) throw std::invalid_argument("object template \"" + original->Name() + "\" is empty");
+    return original->Root();
 }
 
 } // namespace
 
 SceneObject* Instantiate(const ObjectTemplate* original, Transform* parent, bool worldPositionStays) {
-    const SceneFile& file = TemplateFile(original);
-    if (!parent || !worldPositionStays) return Finish(file, file.Build(parent), file.FirstRootName());
-    const std::vector<SceneObject*> roots = file.Build(nullptr, &SceneFor(parent));
-    roots.front()->GetTransform()->SetParent(parent, true);
-    return Finish(file, roots, file.FirstRootName());
+    return Instantiate(TemplateRoot(original), parent, worldPositionStays);
 }
 
 SceneObject* Instantiate(const ObjectTemplate* original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent) {
-    const SceneFile& file = TemplateFile(original);
-    const std::vector<SceneObject*> roots = file.Build(parent);
-    roots.front()->GetTransform()->SetPositionAndRotation(position, rotation);
-    return Finish(file, roots, file.FirstRootName());
+    return Instantiate(TemplateRoot(original), position, rotation, parent);
 }
 
 SceneObject* InstantiateInactive(const ObjectTemplate* original, Transform* parent) {
-    const SceneFile& file = TemplateFile(original);
-    return NameCopy(file.Build(parent), file.FirstRootName());
+    return InstantiateInactive(TemplateRoot(original), parent);
 }
 
 } // namespace fig

@@ -1,6 +1,6 @@
 #pragma once
 // Instantiate: copies of a live scene object with its subtree, of a component's object, or of an
-// object template.
+// object template, into a scene (the parent's, else the active one).
 //
 // Every component and every registered field is copied. Links inside the copied subtree point to
 // the matching objects of the copy; links elsewhere stay as they are. The copy's root is named like
@@ -40,14 +40,23 @@ T* Instantiate(const T* original, const Vector3& position, const Quaternion& rot
     return static_cast<T*>(Instantiate(static_cast<const Component*>(original), position, rotation, parent));
 }
 
-// The template's root placement is read as local under `parent` (or as world placement with
-// worldPositionStays).
+// A copy whose root stays inactive whatever the original's active flag, placed under `parent` as
+// by Instantiate without worldPositionStays, so nothing in it wakes before the caller has
+// configured its components and activates it. The component form returns the copy's matching
+// component.
+SceneObject* InstantiateInactive(const SceneObject* original, Transform* parent = nullptr);
+Component* InstantiateInactive(const Component* original, Transform* parent = nullptr);
+template <class T>
+    requires std::derived_from<T, Component>
+T* InstantiateInactive(const T* original, Transform* parent = nullptr) {
+    return static_cast<T*>(InstantiateInactive(static_cast<const Component*>(original), parent));
+}
+
+// Copies of the template's live root (ObjectTemplate::Root). Its placement is read as local under
+// `parent` (or as world placement with worldPositionStays).
 SceneObject* Instantiate(const ObjectTemplate* original, Transform* parent = nullptr, bool worldPositionStays = false);
 SceneObject* Instantiate(const ObjectTemplate* original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent = nullptr);
-// A copy of the template under `parent` (placed as by Instantiate without worldPositionStays) whose
-// root stays inactive whatever the template's active flag, so nothing in it wakes before the caller
-// has configured its components and activates it.
 SceneObject* InstantiateInactive(const ObjectTemplate* original, Transform* parent = nullptr);
 
 } // namespace fig

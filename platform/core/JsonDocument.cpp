@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/NumberText.h"
+
 namespace fig {
 
 namespace od = simdjson::ondemand;
@@ -73,7 +75,7 @@ std::string Reason(simdjson::error_code code) {
 // value is what makes the on-demand parser check all of it.
 class JsonWalker {
 public:
-    JsonWalker(JsonDocument& doc, const char* base) : m_nodes(doc.m_nodes), m_base(base) {}
+    JsonWalker(JsonDocument& doc, std::string_view text) : m_nodes(doc.m_nodes), m_base(text.data()), m_end(text.data() + text.size()) {}
 
     void Run(od::document& document) {
         od::json_type type;
@@ -83,7 +85,11 @@ public:
             Check(document.get_value().get(root), document);
             Value(root, 1, {}, 0);
         } else {
-            Scalar(document, type, {}, 0, Location(document));
+            const char* at = Location(document);
+            Scalar(document, type, {}, 0, at);
+            // simdjson does not always check what follows a root literal ("falsei" passes), and a
+            // number read from its own text (ReadZeroOrUnderflow) leaves the document before it.
+            if (const size_t length = TokenLength(m_nodes.front()); at && length) return RequireEndAfter(at + length);
         }
         // Past the root, the document only has a place when something follows it.
         if (const char* rest = Location(document)) Fail(rest, "unexpected text after the value");
@@ -109,6 +115,21 @@ private:
     }
 
     uint32_t OffsetOf(const char* at) const { return uint32_t(at - m_base); }
+
+    // The length of a literal or number as written; 0 for strings.
+    static size_t TokenLength(const Node& node) {
+        switch (node.type) {
+        case JsonType::Null: return 4;
+        case JsonType::Bool: return node.flag ? 4 : 5;
+        case JsonType::Number: return node.text.size();
+        default: return 0;
+        }
+    }
+
+    void RequireEndAfter(const char* at) const {
+        while (at < m_end && (*at == ' ' || *at == '\t' || *at == '\r' || *at == '\n')) ++at;
+        if (at < m_end) Fail(at, "unexpected text after the value");
+    }
 
     uint32_t Add(std::string_view key, uint32_t keyOffset, const char* at) {
         const uint32_t index = uint32_t(m_nodes.size());
@@ -251,12 +272,45 @@ private:
             node.d = double(node.i);
             return;
         }
-        CheckAt(source.get_double().get(node.d), at);
+        const simdjson::error_code code = source.get_double().get(node.d);
+        if (code != simdjson::SUCCESS && !ReadZeroOrUnderflow(node.text, node.d)) CheckAt(code, at);
+    }
+
+    // simdjson refuses exponents beyond its range even when the number is zero ("0e4000") or
+    // underflows to zero ("1e-99999999999999999999"); both are JSON numbers of a finite value.
+    static bool ReadZeroOrUnderflow(std::string_view text, double& out) {
+        if (!IsJsonNumber(text)) return false;
+        const ParsedNumber<double> parsed = ParseNumber<double>(text);
+        if (parsed.error != NumberTextError::None && parsed.error != NumberTextError::OutOfRange) return false;
+        if (parsed.value != 0) return false; // beyond a double: refused
+        out = parsed.value;
+        return true;
+    }
+
+    // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+    static bool IsJsonNumber(std::string_view t) {
+        size_t i = 0;
+        const auto digits = [&] {
+            const size_t start = i;
+            while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+            return i > start;
+        };
+        if (i < t.size() && t[i] == '-') ++i;
+        if (i < t.size() && t[i] == '0') ++i;
+        else if (!digits()) return false;
+        if (i < t.size() && t[i] == '.' && (++i, !digits())) return false;
+        if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+            ++i;
+            if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+            if (!digits()) return false;
+        }
+        return i == t.size();
     }
 
     std::vector<Node>& m_nodes;
     std::vector<Key> m_keys; // the keys of the objects being walked, innermost last
     const char* m_base;
+    const char* m_end;
 };
 
 JsonDocument::JsonDocument() : m_reader(std::make_unique<Reader>()) {}
@@ -280,7 +334,7 @@ bool JsonDocument::Parse(std::string_view text, std::string& error) {
         if (const auto code = m_reader->parser.iterate(m_reader->text).get(document); code != simdjson::SUCCESS)
             throw ParseError{nullptr, Reason(code)};
         m_nodes.reserve(text.size() / 8 + 1);
-        JsonWalker(*this, base).Run(document);
+        JsonWalker(*this, std::string_view(base, text.size())).Run(document);
     } catch (const ParseError& e) {
         error = e.at ? Place(size_t(e.at - base)) + ": " + e.message : e.message;
         m_nodes.clear();

@@ -55,9 +55,11 @@ struct State {
     }
 };
 
+// Never freed: cached templates own scene objects, whose destruction must not run during static
+// destruction, after the lifecycle lists it calls into. The host empties it with UnloadAll.
 State& GetState() {
-    static State state;
-    return state;
+    static State* state = new State();
+    return *state;
 }
 
 // Names come from scene files too, so they must stay inside the resources folder.

@@ -32,6 +32,11 @@ public:
     void SetName(std::string name) { m_name = std::move(name); }
     const std::string& Path() const { return m_path; }
     void SetPath(std::string path) { m_path = std::move(path); }
+    // The scene's place in the build's scene list (SceneManager::SetBuildScenes), -1 for a scene
+    // that is not in it: one made in code, read from a file of the user's or from text, or a
+    // template store.
+    int BuildIndex() const { return m_buildIndex; }
+    void SetBuildIndex(int index) { m_buildIndex = index; }
     bool IsLive() const { return m_live; }
 
     // The root objects in sibling order (a copy).
@@ -72,6 +77,7 @@ private:
 
     std::string m_name;
     std::string m_path;
+    int m_buildIndex = -1;
     bool m_live = true;
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::deque<Transform*> m_roots; // a deque: clearing removes from the front, loading adds at the back

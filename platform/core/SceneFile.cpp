@@ -172,7 +172,17 @@ void SceneFile::SetFields(const std::vector<SceneObject*>& made, const std::vect
     }
 }
 
-std::vector<SceneObject*> SceneFile::Build(Transform* parent, Scene* scene) const {
+void SceneFile::IndexById(const std::vector<SceneObject*>& made, const std::vector<std::vector<Object*>>& components,
+                          MadeById& byId) const {
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        const ObjectRecord& record = m_objects[i];
+        byId[record.fileId] = Ref<Object>(made[i]);
+        for (size_t c = 0; c < record.components.size(); ++c)
+            byId[record.components[c].fileId] = Ref<Object>(components[i][c]);
+    }
+}
+
+std::vector<SceneObject*> SceneFile::Build(Transform* parent, Scene* scene, MadeById* byId) const {
     if (!scene) scene = parent ? parent->GetSceneObject()->GetScene() : &Scene::Active();
     std::vector<SceneObject*> made;
     std::vector<std::vector<Object*>> components;
@@ -193,6 +203,7 @@ std::vector<SceneObject*> SceneFile::Build(Transform* parent, Scene* scene) cons
     // Children take their own flags now; under inactive roots that wakes nothing.
     for (size_t i = 0; i < m_objects.size(); ++i)
         if (m_objects[i].parent >= 0 && m_objects[i].active) made[i]->SetActive(true);
+    if (byId) IndexById(made, components, *byId);
     return roots;
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -51,12 +52,16 @@ public:
     // roots go under `parent` when given, else to the root list of `scene` (default: the parent's
     // scene, else the active one). They stay inactive, so nothing wakes yet. A setter that refuses
     // a value throws std::runtime_error naming the file, object and field; nothing built stays then.
-    std::vector<SceneObject*> Build(Transform* parent = nullptr, Scene* scene = nullptr) const;
+    // When `byId` is given it receives every object and component made, keyed by its file id.
+    using MadeById = std::unordered_map<int64_t, Ref<Object>>;
+    std::vector<SceneObject*> Build(Transform* parent = nullptr, Scene* scene = nullptr,
+                                    MadeById* byId = nullptr) const;
     // Gives the roots returned by Build their saved active flags, waking what becomes active.
     void Activate(const std::vector<SceneObject*>& roots) const;
 
     // The text of this file. Links to objects outside it are written as resource names when they
-    // are loaded resources, else as null with a warning.
+    // are loaded resources, as {"template": name, "ref": id} when they are objects of a loaded
+    // template, else as null with a warning.
     std::string ToText() const;
     // FromObjects(roots, skipUnsaved = true, label) as text.
     static std::string Write(const std::vector<SceneObject*>& roots, std::string label = "scene");
@@ -124,6 +129,8 @@ private:
     void BuildObjects(Transform* parent, Scene& scene, std::vector<SceneObject*>& made,
                       std::vector<std::vector<Object*>>& components) const;
     void SetFields(const std::vector<SceneObject*>& made, const std::vector<std::vector<Object*>>& components) const;
+    void IndexById(const std::vector<SceneObject*>& made, const std::vector<std::vector<Object*>>& components,
+                   MadeById& byId) const;
     std::string Where(size_t object, size_t component, const FieldInfo* field) const;
 
     std::string m_fileName;

@@ -1,5 +1,6 @@
 // SceneFileReader: turns the text of a scene or template file into SceneFile records, checking
-// every value against the type registry. Refusals name the file, the object, the component and the
+// every value against the type registry. Links are {"ref": id} into the file, {"resource": name},
+// or {"template": name, "ref": id} to a live object of a loaded template (docs/scene-format.md). Refusals name the file, the object, the component and the
 // field, and end with the line and column of the value.
 //
 // [SECTION] Refusals and plain values from JSON
@@ -15,6 +16,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/JsonDocument.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/ObjectTemplate.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/SceneFileNames.h"
@@ -516,9 +518,11 @@ private:
 
     Stored ReadLink(const TypeInfo& wanted, JsonValue j) {
         if (j.IsNull()) return {};
-        const JsonValue ref = j.Find("ref"), resource = j.Find("resource");
-        if (!j.IsObject() || j.Size() != 1 || !(ref || resource)) Expected("null, {\"ref\": id} or {\"resource\": name}", j);
+        const JsonValue ref = j.Find("ref"), resource = j.Find("resource"), inTemplate = j.Find("template");
+        const bool fits = j.IsObject() && (inTemplate ? j.Size() == 2 && ref : j.Size() == 1 && (ref || resource));
+        if (!fits) Expected("null, {\"ref\": id}, {\"resource\": name} or {\"template\": name, \"ref\": id}", j);
         if (resource) return ReadResource(resource, wanted);
+        if (inTemplate) return ReadTemplateLink(inTemplate, ref, wanted);
         const int64_t id = ReadInt(ref);
         const auto it = m_ids.find(id);
         if (it == m_ids.end()) Bad(ref, "dangling reference to id " + std::to_string(id));
@@ -598,6 +602,22 @@ private:
         Ref<Object> loaded = Resources::Load(name.String(), wanted);
         if (!loaded) Bad(name, "resource " + Quoted(name.String()) + " of type " + wanted.Name() + " not found");
         return {Stored::Form::Plain, Value(loaded), {}, {}};
+    }
+
+    // A link to a live object or component of a template, loaded by name.
+    static Stored ReadTemplateLink(JsonValue name, JsonValue ref, const TypeInfo& wanted) {
+        if (!name.IsString()) Expected("a template name", name);
+        const std::string quoted = Quoted(name.String());
+        const Ref<ObjectTemplate> owner = Resources::Load<ObjectTemplate>(name.String());
+        if (!owner) Bad(name, "template " + quoted + " could not be loaded");
+        const int64_t id = ReadInt(ref);
+        const std::string idText = "id " + std::to_string(id);
+        Object* target = owner->Find(id);
+        if (!target) Bad(ref, "template " + quoted + " has no " + idText);
+        if (!target->Type().IsA(wanted))
+            Bad(ref, idText + " of template " + quoted + " is a " + target->Type().Name() + ", the field needs a " +
+                         wanted.Name());
+        return {Stored::Form::Plain, Value(Ref<Object>(target)), {}, {}};
     }
 
     SceneFile& m_file;

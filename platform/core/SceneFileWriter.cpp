@@ -7,6 +7,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/ObjectTemplate.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/SceneObject.h"
@@ -211,12 +212,23 @@ private:
         return out;
     }
 
-    // A link to something not written: by name when it is a loaded resource, else lost.
+    // A link to something not written: by name when it is a loaded resource or an object of a
+    // loaded template, else lost.
     OJson WriteOutsideLink(const Object* target, const Place& place) const {
         if (!target) return nullptr;
         if (std::string name = Resources::NameOf(*target); !name.empty()) return OJson{{"resource", name}};
+        if (OJson link = TemplateLink(*target); !link.is_null()) return link;
         Log::Warning("{0} links to \"{1}\", which is not written; it is saved as null", Where(place), target->Name());
         return nullptr;
+    }
+
+    static OJson TemplateLink(const Object& target) {
+        const ObjectTemplate* owner = ObjectTemplate::Owning(target);
+        if (!owner) return nullptr;
+        const std::string name = Resources::NameOf(*owner);
+        const std::optional<int64_t> id = owner->FileIdOf(target);
+        if (name.empty() || !id) return nullptr;
+        return OJson{{"template", name}, {"ref", *id}};
     }
 
     int64_t FileIdOf(const SceneFile::Target& target) const {

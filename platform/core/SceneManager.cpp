@@ -1,5 +1,6 @@
 #include "platform/core/SceneManager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -38,7 +39,7 @@ std::string ReadScene(std::string_view nameOrPath, std::string& fileName) {
 
 // Builds the file beside the active scene's content (inactive, so nothing wakes) and clears the old
 // content only once that worked: a file that cannot be built leaves the scene as it was.
-SceneResult Replace(const SceneFile& file, std::string_view fileName) {
+SceneResult Replace(const SceneFile& file, std::string_view fileName, int buildIndex) {
     Scene& scene = Scene::Active();
     const std::vector<SceneObject*> previous = scene.RootObjects();
     std::vector<SceneObject*> roots;
@@ -50,8 +51,27 @@ SceneResult Replace(const SceneFile& file, std::string_view fileName) {
     scene.Clear(previous);
     scene.SetName(fs::path(fileName).stem().string());
     scene.SetPath(std::string(fileName));
+    scene.SetBuildIndex(buildIndex);
     file.Activate(roots);
     return {true, {}};
+}
+
+std::vector<std::string>& BuildList() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+SceneResult Load(std::string_view text, std::string_view fileName, int buildIndex) {
+    std::string error;
+    std::shared_ptr<const SceneFile> file = SceneFile::Parse(text, fileName, error);
+    if (!file) return Refused(std::move(error));
+    // Behaviours are running: the one asking may be among the objects the load destroys.
+    if (Engine::InFrame()) {
+        Engine::RunAfterFrame(
+            [file, path = std::string(fileName), buildIndex] { (void)Replace(*file, path, buildIndex); });
+        return {true, {}};
+    }
+    return Replace(*file, fileName, buildIndex);
 }
 
 } // namespace
@@ -67,19 +87,25 @@ SceneResult SceneManager::LoadScene(std::string_view nameOrPath) {
     } catch (const std::exception& e) {
         return Refused("Scene " + std::string(nameOrPath) + " could not be loaded: " + e.what());
     }
-    return LoadSceneFromText(text, fileName);
+    return Load(text, fileName, IsScenePath(nameOrPath) ? -1 : BuildIndexOf(nameOrPath));
 }
 
 SceneResult SceneManager::LoadSceneFromText(std::string_view text, std::string_view fileName) {
-    std::string error;
-    std::shared_ptr<const SceneFile> file = SceneFile::Parse(text, fileName, error);
-    if (!file) return Refused(std::move(error));
-    // Behaviours are running: the one asking may be among the objects the load destroys.
-    if (Engine::InFrame()) {
-        Engine::RunAfterFrame([file, path = std::string(fileName)] { (void)Replace(*file, path); });
-        return {true, {}};
-    }
-    return Replace(*file, fileName);
+    return Load(text, fileName, -1);
+}
+
+void SceneManager::SetBuildScenes(std::vector<std::string> names) {
+    BuildList() = std::move(names);
+}
+
+const std::vector<std::string>& SceneManager::BuildScenes() {
+    return BuildList();
+}
+
+int SceneManager::BuildIndexOf(std::string_view name) {
+    const std::vector<std::string>& names = BuildList();
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? -1 : int(found - names.begin());
 }
 
 SceneResult SceneManager::SaveScene(const fs::path& path) { return SaveObjects(Scene::Active().RootObjects(), path); }

@@ -14,6 +14,10 @@
 //
 // Called while a frame runs (from a behaviour), the file is checked at once but the scene is
 // replaced after the frame's deferred destroys, so no behaviour is freed while it runs.
+//
+// The build's scene list names the scene assets in the order the program knows them; a scene
+// asset loaded by name gets its place in that list as its build index (Scene::BuildIndex), any
+// other scene -1.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -37,6 +41,11 @@ public:
     static bool IsScenePath(std::string_view nameOrPath);
     // The same from text; `fileName` names it in errors and becomes the scene's path.
     static SceneResult LoadSceneFromText(std::string_view text, std::string_view fileName);
+
+    static void SetBuildScenes(std::vector<std::string> names);
+    static const std::vector<std::string>& BuildScenes();
+    // The place of the scene asset `name` in the build's scene list, -1 when it is not there.
+    static int BuildIndexOf(std::string_view name);
 
     // Writes the active scene's roots (or the given objects with their subtrees) to `path`, through
     // a temporary file so a failed write leaves the old file whole.

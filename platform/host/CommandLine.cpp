@@ -98,6 +98,7 @@ std::string CommandLine::Usage() {
            "  --record FILE          write the session's events to FILE as an input script\n"
            "  --screenshot FRAME:PATH  save a PNG of FRAME once it is rendered (repeatable)\n"
            "  --dump PATH            write the scene state as JSON at exit\n"
+           "  --keep-log             keep the engine log on (the ad bridge switches it off at start)\n"
            "  --help                 show this text\n";
 }
 
@@ -120,6 +121,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--keep-log") {
+            o.keepLog = true;
         } else if (arg == "--scene" || arg == "--assets" || arg == "--input" || arg == "--record" || arg == "--dump") {
             const std::string* v = value();
             if (!v) return result;

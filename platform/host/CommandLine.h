@@ -24,6 +24,7 @@ struct CommandLine {
 
     bool headless = false;
     bool help = false;
+    bool keepLog = false; // keep the engine log on when the app would switch it off
     std::string scene = DefaultScene; // scene name (the asset scenes/<name>.json) or a path to a scene file
     std::string assets; // an asset folder or archive; empty: FIGURINE_ASSETS, else the search
     int width = DefaultWidth; // window size in pixels

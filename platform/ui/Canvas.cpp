@@ -104,6 +104,29 @@ const std::vector<Canvas*>& Canvas::AllCanvases() {
     return Registered();
 }
 
+bool Canvas::DrawnBefore(const Canvas& a, const Canvas& b) {
+    const bool overlayA = a.IsOverlay(), overlayB = b.IsOverlay();
+    if (overlayA != overlayB) return overlayB;
+    if (a.m_sortingLayer != b.m_sortingLayer) return a.m_sortingLayer < b.m_sortingLayer;
+    return a.m_sortingOrder < b.m_sortingOrder;
+}
+
+// Counted rather than sorted: the canvases drawn before this one, those equal to it counting when
+// they come earlier in the list (the draw's sort is stable).
+int Canvas::RenderOrder() const {
+    const std::vector<Canvas*>& canvases = Registered();
+    int before = 0;
+    bool listed = false;
+    for (const Canvas* other : canvases) {
+        if (other == this) {
+            listed = true;
+            continue;
+        }
+        if (DrawnBefore(*other, *this) || (!listed && !DrawnBefore(*this, *other))) ++before;
+    }
+    return listed ? before : -1;
+}
+
 void Canvas::OnEnable() {
     Registered().push_back(this);
     m_dirty = true;

@@ -50,6 +50,9 @@ public:
     void SetRenderMode(RenderMode mode);
     int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
+    // Sorting layers are drawn in the order of their ids, the lower first (0, the default, for all).
+    int SortingLayerID() const { return m_sortingLayer; }
+    void SetSortingLayerID(int layer) { m_sortingLayer = layer; }
     Camera* WorldCamera() const;
     void SetWorldCamera(Camera* camera);
     float PlaneDistance() const { return m_planeDistance; }
@@ -85,6 +88,11 @@ public:
 
     // Enabled canvases on active objects.
     static const std::vector<Canvas*>& AllCanvases();
+    // Whether `a` is drawn before `b`: overlays last, then by sorting layer, then by sorting order;
+    // canvases equal in all three keep the order of AllCanvases.
+    static bool DrawnBefore(const Canvas& a, const Canvas& b);
+    // This canvas' place in the draw order of AllCanvases (0 first), -1 when it is not among them.
+    int RenderOrder() const;
     // Refreshes every canvas now.
     static void ForceUpdateCanvases();
 
@@ -113,6 +121,7 @@ private:
 
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
     int m_sortingOrder = 0;
+    int m_sortingLayer = 0;
     Ref<Camera> m_worldCamera;
     float m_planeDistance = 100.0f;
     float m_scaleFactor = 1.0f;

@@ -53,6 +53,8 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     const Ray ray = RectTransformUtility::ScreenRay(screenPoint, camera);
     const float blocked = BlockingDistance(ray, camera);
     const std::vector<CanvasEntry>& entries = canvas->Entries();
+    const size_t first = results.size();
+    const int renderOrder = canvas->RenderOrder();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         const Graphic* graphic = it->graphic.Get();
         if (!graphic || !it->blocksRaycasts || !graphic->RaycastTarget()) continue;
@@ -60,6 +62,8 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
         if (m_ignoreReversed && !Facing(*graphic, camera)) continue;
         RaycastResult result = MakeResult(*graphic, *canvas, screenPoint, camera);
         if (Vector3::Distance(ray.origin, result.worldPosition) > blocked) continue;
+        result.renderOrder = renderOrder;
+        result.index = int(results.size() - first);
         results.push_back(std::move(result));
     }
 }
@@ -97,8 +101,11 @@ RaycastResult GraphicRaycaster::MakeResult(const Graphic& graphic, const Canvas&
     result.sceneObject = Ref<SceneObject>(graphic.GetSceneObject());
     result.module = Ref<GraphicRaycaster>(const_cast<GraphicRaycaster*>(this));
     result.depth = graphic.Depth();
+    result.sortingLayer = canvas.SortingLayerID();
     result.sortingOrder = canvas.SortingOrder();
     result.overlay = canvas.IsOverlay();
+    result.hasEventCamera = camera != nullptr;
+    if (camera) result.eventCameraDepth = camera->Depth();
     result.screenPosition = screenPoint;
     RectTransformUtility::ScreenPointToWorldPointInRectangle(*graphic.GetRectTransform(), screenPoint,
                                                              camera, result.worldPosition);

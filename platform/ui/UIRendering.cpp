@@ -20,14 +20,6 @@
 
 namespace fig {
 
-namespace {
-bool DrawnBefore(const Canvas* a, const Canvas* b) {
-    const bool overlayA = a->IsOverlay(), overlayB = b->IsOverlay();
-    if (overlayA != overlayB) return overlayB;
-    return a->SortingOrder() < b->SortingOrder();
-}
-} // namespace
-
 void UIRendering::RegisterTypes() {
     for (const TypeInfo* type :
          {&RectTransform::StaticType(), &Canvas::StaticType(), &CanvasScaler::StaticType(),
@@ -46,7 +38,8 @@ Engine::HookId UIRendering::Install() {
 void UIRendering::DrawAll() {
     Canvas::ForceUpdateCanvases();
     std::vector<Canvas*> canvases = Canvas::AllCanvases();
-    std::stable_sort(canvases.begin(), canvases.end(), DrawnBefore);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return Canvas::DrawnBefore(*a, *b); });
     for (Canvas* canvas : canvases)
         canvas->Batch().Draw(*canvas);
 }

@@ -35,9 +35,11 @@ protected:
     std::string Quoted(const std::string& name) const { return "'" + Path(name).string() + "'"; }
 
     // Runs the program with the arguments (quoted for the shell); returns its exit status and keeps
-    // what it wrote to stderr.
+    // what it wrote to stderr. Its preference folder is "prefs" in the test's folder unless the
+    // environment names another, so no run writes settings into the user's own.
     int Run(const std::string& args, const std::string& environment = {}) {
-        const std::string command = environment + " FIGURINE_ASSETS='" + FIGURINE_E2E_ASSETS + "' '" +
+        const std::string command = "FIGURINE_PREFS='" + Path("prefs").string() + "' " + environment +
+                                    " FIGURINE_ASSETS='" + FIGURINE_E2E_ASSETS + "' '" +
                                     FIGURINE_BINARY + "' " + args + " 2> '" + Path("stderr.txt").string() +
                                     "'";
         const int status = std::system(command.c_str());

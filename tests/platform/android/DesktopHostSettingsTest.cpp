@@ -1,5 +1,5 @@
-// The stand-in's settings: defaults, the file next to the preferences, the environment over it, and
-// bad values kept out with a warning.
+// The stand-in's settings: defaults, the file next to the preferences, the environment over it, a
+// bad file refused whole with an error, and bad environment values kept out with a warning.
 #include "platform/android/DesktopHostSettings.h"
 
 #include <map>
@@ -77,7 +77,7 @@ TEST_F(DesktopHostSettingsTest, EmptyEnvironmentVariablesCountAsUnset) {
     EXPECT_EQ(m_log.size(), 0u);
 }
 
-TEST_F(DesktopHostSettingsTest, BadFileValuesAreWarnedAboutAndKeepTheDefaults) {
+TEST_F(DesktopHostSettingsTest, ABadFileIsRefusedWholeWithAnErrorAndKeepsTheDefaults) {
     struct Case {
         std::string file;
         std::string warning;
@@ -93,14 +93,20 @@ TEST_F(DesktopHostSettingsTest, BadFileValuesAreWarnedAboutAndKeepTheDefaults) {
         {R"({"bridgeObject": ""})", "\"bridgeObject\" must be an object name"},
         {R"({"rewardFailure": null})", "\"rewardFailure\" must be text"},
         {R"({"platfromName": "MI"})", "unknown key \"platfromName\""},
+        // One bad entry keeps out the good ones too, wherever it stands.
+        {R"({"platformName": "MI", "adTagAtStart": true, "rewardDelaySeconds": "2"})",
+         "\"rewardDelaySeconds\" must be seconds"},
+        {R"({"bridgeObject": 1, "platformName": "OPPO"})", "\"bridgeObject\" must be an object name"},
+        {std::string(DesktopHostSettings::MaxFileBytes + 1, ' '), "more than the 65536 allowed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         m_log.clear();
         ExpectDefaults(Load(c.file));
         ASSERT_EQ(m_log.size(), 1u);
-        EXPECT_EQ(m_log[0].first, LogType::Warning);
-        EXPECT_NE(m_log[0].second.find((m_folder.Path() / "host-activity.json").string()), std::string::npos);
+        EXPECT_EQ(m_log[0].first, LogType::Error);
+        EXPECT_NE(m_log[0].second.find((m_folder.Path() / "host-activity.json").string() + " refused"),
+                  std::string::npos);
         EXPECT_NE(m_log[0].second.find(c.warning), std::string::npos) << m_log[0].second;
     }
 }
@@ -125,6 +131,14 @@ TEST_F(DesktopHostSettingsTest, BadEnvironmentValuesAreWarnedAboutAndKeepTheFile
         EXPECT_NE(m_log[0].second.find(variable + "=\"" + value + "\" ignored"), std::string::npos)
             << m_log[0].second;
     }
+}
+
+TEST_F(DesktopHostSettingsTest, TheEnvironmentStillAppliesOverARefusedFile) {
+    m_environment = {{"FIGURINE_PLATFORM_NAME", "MI"}};
+    const DesktopHostSettings s = Load(R"({"platformName": "OPPO", "rewardDelaySeconds": -2})");
+    EXPECT_EQ(s.platformName, "MI");
+    EXPECT_EQ(s.rewardDelaySeconds, 1.0);
+    EXPECT_EQ(LogCount(LogType::Error), 1u);
 }
 
 } // namespace

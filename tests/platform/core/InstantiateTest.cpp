@@ -269,7 +269,7 @@ TEST_F(InstantiateTest, AnInactiveCopyWakesOnlyWhenActivatedWhateverTheTemplates
     EXPECT_EQ(probe->awakeSpeed, 11);
     EXPECT_EQ(probe->target.Get(), ChildOf(copy, 0)->GetTransform());
     EXPECT_TRUE(Instantiate(controls.Get())->ActiveSelf()); // the template itself is untouched
-    EXPECT_THROW(InstantiateInactive(nullptr), std::invalid_argument);
+    EXPECT_THROW(InstantiateInactive(static_cast<const ObjectTemplate*>(nullptr)), std::invalid_argument);
 }
 
 TEST_F(InstantiateTest, ATemplateNeedsExactlyOneRoot) {

@@ -69,6 +69,15 @@ TEST(JsonDocumentTest, NumbersKeepRangeAndExactness) {
     EXPECT_EQ(n[4].Double(), 0.0);
     EXPECT_EQ(n[5].Int(), 0);
     EXPECT_EQ(n[6].Text(), "2"); // without the space before ']'
+
+    // Exponents beyond a double's are fine where the value is zero or underflows to it.
+    ASSERT_TRUE(doc.Parse("[0e4088888888888888888888888888888880, -0.0E+99999999999999999999, 1e-99999999999999999999]", error))
+        << error;
+    for (JsonValue v : doc.Root()) EXPECT_EQ(v.Double(), 0.0) << v.Text();
+    ASSERT_TRUE(doc.Parse(" 0e4088888888888888888888888888888880\n", error)) << error;
+    EXPECT_EQ(doc.Root().Double(), 0.0);
+    EXPECT_FALSE(doc.Parse("0e4088888888888888888888888888888880 1", error));
+    EXPECT_EQ(error, "line 1, column 38: unexpected text after the value");
 }
 
 TEST(JsonDocumentTest, ValuesAndKeysKnowTheirPlace) {
@@ -102,7 +111,11 @@ TEST(JsonDocumentTest, RefusesWhatIsNotJsonWithItsPlace) {
         {"[1.]", "a malformed number"},
         {"[1e+]", "a malformed number"},
         {"[-]", "line 1, column 2"},
+        {"falsei", "line 1, column 6: unexpected text after the value"},
         {"[1e400]", "a malformed number or one beyond a double"},
+        {"[1e99999999999999999999]", "a malformed number or one beyond a double"},
+        {"[01e99999999999999999999]", "a malformed number"},
+        {"[0.e99999999999999999999]", "a malformed number"},
         {"[NaN]", ""},
         {"[tru]", "line 1, column 2: expected a value"},
         {"[nul]", "line 1, column 2: expected a value"},

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/core/Destroy.h"
@@ -290,7 +291,7 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWholeNamingFileObjectAndField) {
          "field \"notes\": resource \"NoSuchText\" of type TextAsset not found"},
         {"resource outside the folder", OneObject(probe + R"({"notes": {"resource": "../scenes/Small"}}})"),
          "field \"notes\": resource \"../scenes/Small\" of type TextAsset not found"},
-        {"bad link form", OneObject(probe + R"({"target": 2}})"), "field \"target\": expected null, {\"ref\": id} or"},
+        {"bad link form", OneObject(probe + R"({"target": 2}})"), "field \"target\": expected null, {\"ref\": id}, {\"resource\": name} or {\"template\": name, \"ref\": id}, got a number"},
         {"dangling parent", header + R"([{"id": 1, "name": "A", "parent": 7}]})",
          "bad.json: object \"A\" (id 1), field \"parent\": dangling reference to id 7"},
         {"parent is a component", header + R"([{"id": 1, "name": "A", "components": [{"id": 2, "type": "Transform"}]},
@@ -434,6 +435,32 @@ TEST_F(SceneFileTest, ALoadAskedForDuringAFrameReplacesTheSceneAfterIt) {
     EXPECT_TRUE(alive.IsNull());
     EXPECT_NE(Find("Small Root"), nullptr);
     EXPECT_EQ(Scene::Active().Name(), "Small");
+}
+
+TEST_F(SceneFileTest, OnlyAScenesAssetLoadedByNameHasABuildIndex) {
+    const std::string text = SceneFile::ReadFile(TestAssets / "scenes" / "Small.json");
+    struct Case {
+        const char* name;
+        std::vector<std::string> buildScenes;
+        std::function<SceneResult()> load;
+        int expected;
+    };
+    const Case cases[] = {
+        {"by name, its place in the list", {"Menu", "Small"}, [] { return SceneManager::LoadScene("Small"); }, 1},
+        {"by name, not in the list", {"Menu"}, [] { return SceneManager::LoadScene("Small"); }, -1},
+        {"by path", {"Small"},
+         [] { return SceneManager::LoadScene((TestAssets / "scenes" / "Small.json").string()); }, -1},
+        {"from text", {"Small"}, [&text] { return SceneManager::LoadSceneFromText(text, "scenes/Small.json"); }, -1},
+    };
+    for (const Case& c : cases) {
+        SceneManager::SetBuildScenes(c.buildScenes);
+        Scene::Active().SetBuildIndex(7);
+        ASSERT_TRUE(c.load()) << c.name;
+        EXPECT_EQ(Scene::Active().BuildIndex(), c.expected) << c.name;
+    }
+    SceneManager::SetBuildScenes({});
+    EXPECT_EQ(Scene("Made in code").BuildIndex(), -1);
+    EXPECT_EQ(Scene("Template store", false).BuildIndex(), -1);
 }
 
 TEST_F(SceneFileTest, LoadsByPathAndReportsAMissingFile) {

@@ -12,9 +12,10 @@ TEST(CommandLineTest, ParsesOptions) {
     auto r =
         ParseCommandLine({"--headless", "--scene", "Sample", "--frames", "12", "--fixed-dt", "0.02", "--size",
                           "300x500", "--input", "in.jsonl", "--record", "out.jsonl", "--screenshot",
-                          "3:a.png", "--screenshot", "12:/tmp/b:c.png", "--dump", "state.json"});
+                          "3:a.png", "--screenshot", "12:/tmp/b:c.png", "--dump", "state.json", "--keep-log"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
+    EXPECT_TRUE(r.options.keepLog);
     EXPECT_EQ(r.options.scene, "Sample");
     EXPECT_EQ(r.options.frames, 12);
     EXPECT_DOUBLE_EQ(r.options.fixedStep, 0.02);
@@ -34,6 +35,7 @@ TEST(CommandLineTest, DefaultsRunUntilClosed) {
     auto r = ParseCommandLine({});
     ASSERT_TRUE(r.Ok());
     EXPECT_FALSE(r.options.headless);
+    EXPECT_FALSE(r.options.keepLog);
     EXPECT_EQ(r.options.frames, -1);
     EXPECT_EQ(r.options.scene, "Demo");
     EXPECT_EQ(r.options.width, 540);
@@ -140,7 +142,7 @@ TEST(CommandLineTest, OutputsMustNotBeInputsOrEachOther) {
 TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--headless", "--size", "--scene", "--frames", "--fixed-dt", "--input",
-                               "--record", "--screenshot", "--dump", "--help"})
+                               "--record", "--screenshot", "--dump", "--keep-log", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -122,6 +122,55 @@ TEST_F(GraphicRaycasterTest, HigherSortingOrderAndOverlaysAreInFront) {
     EXPECT_GT(results[3].distance, 0.0f);
 }
 
+TEST_F(GraphicRaycasterTest, CameraDepthSortingLayerRenderOrderAndIndexOrderTheHits) {
+    // Two cameras: the canvas of the deeper one is in front whatever its sorting order. On the same
+    // camera, a higher sorting layer beats a higher sorting order. Of two overlays with the same
+    // sorting order, the one drawn later is in front.
+    auto cameraCanvas = [this](const char* name, Camera* camera, int layer, int order) {
+        GraphicRaycaster* ui = MakeUI(name, order);
+        ui->GetCanvas()->SetRenderMode(RenderMode::ScreenSpaceCamera);
+        ui->GetCanvas()->SetWorldCamera(camera);
+        ui->GetCanvas()->SetSortingLayerID(layer);
+        MakeImage((std::string(name) + "Image").c_str(), Root(ui), {0, 0, 800, 600});
+        return ui;
+    };
+    auto* back = SceneObject::Create("BackCamera")->AddComponent<Camera>();
+    auto* front = SceneObject::Create("FrontCamera")->AddComponent<Camera>();
+    front->SetDepth(1);
+    const Canvas* backHigh = cameraCanvas("BackHigh", back, 0, 50)->GetCanvas();
+    const Canvas* backLayered = cameraCanvas("BackLayered", back, 1, 0)->GetCanvas();
+    cameraCanvas("Front", front, 0, -10);
+    MakeImage("FirstOverlayImage", Root(MakeUI("FirstOverlay", 3)), {0, 0, 800, 600});
+    MakeImage("LaterOverlayImage", Root(MakeUI("LaterOverlay", 3)), {0, 0, 800, 600});
+    Canvas::ForceUpdateCanvases();
+
+    std::vector<RaycastResult> results;
+    GraphicRaycaster::RaycastAll({400, 300}, results);
+    EXPECT_EQ(Names(results), (NameList{"LaterOverlayImage", "FirstOverlayImage", "FrontImage", "BackLayeredImage",
+                                        "BackHighImage"}));
+    ASSERT_EQ(results.size(), 5u);
+    EXPECT_GT(results[0].renderOrder, results[1].renderOrder);
+    EXPECT_TRUE(results[2].hasEventCamera);
+    EXPECT_EQ(results[2].eventCameraDepth, 1);
+    EXPECT_EQ(results[3].sortingLayer, 1);
+    EXPECT_LT(backHigh->RenderOrder(), backLayered->RenderOrder()) << "layers are drawn before sorting orders";
+}
+
+TEST_F(GraphicRaycasterTest, HitsEqualInEverythingElseKeepTheirRaycastersIndex) {
+    GraphicRaycaster* ui = MakeUI();
+    RaycastResult a, b;
+    a.module = b.module = Ref<GraphicRaycaster>(ui);
+    b.index = 1;
+    EXPECT_TRUE(InFrontOf(a, b));
+    EXPECT_FALSE(InFrontOf(b, a));
+    // Different raycasters without event cameras are ordered by the other keys.
+    RaycastResult c = b;
+    c.module = Ref<GraphicRaycaster>(MakeUI("Other"));
+    c.depth = 4;
+    EXPECT_TRUE(InFrontOf(c, a));
+    EXPECT_FALSE(InFrontOf(a, a));
+}
+
 TEST_F(GraphicRaycasterTest, CameraCanvasHitsThroughTheCamera) {
     SceneObject* eye = SceneObject::Create("Camera");
     eye->GetTransform()->SetPosition({5, 0, -20});
