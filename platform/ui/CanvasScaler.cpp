@@ -11,6 +11,10 @@ FIG_DEFINE_TYPE(CanvasScaler, t) {
     t.DisallowMultiple().template Requires<Canvas>();
 }
 
+void CanvasScaler::SetReferencePixelsPerUnit(float pixelsPerUnit) {
+    if (pixelsPerUnit > 0.0f && std::isfinite(pixelsPerUnit)) m_referencePixelsPerUnit = pixelsPerUnit;
+}
+
 void CanvasScaler::SetMatchWidthOrHeight(float match) {
     m_match = std::clamp(match, 0.0f, 1.0f);
 }
