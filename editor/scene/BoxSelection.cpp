@@ -305,6 +305,7 @@ void BoxSelection::HitTest() {
 }
 
 std::vector<Ref<SceneObject>> BoxSelection::ObjectsInside(const Bounds& screenBounds) {
+    m_inResult.clear();
     std::vector<Ref<SceneObject>> selected;
     const Camera* camera = Window() ? Window()->Camera() : nullptr;
     if (!camera) return selected;
@@ -334,12 +335,12 @@ void BoxSelection::TestRenderers(const Camera& camera, const Bounds& screenBound
     for (const Ref<Renderer>& link : links) {
         Renderer* renderer = link.Get();
         if (!renderer || !GeometryUtility::TestPlanesAABB(planes, renderer->WorldBounds())) continue;
-        if (PassesObjectTest(method, *renderer, projector, box, out)) AddFiltered(renderer->GetSceneObject(), out);
+        if (PassesObjectTest(method, *renderer, projector, box)) AddFiltered(renderer->GetSceneObject(), out);
     }
 }
 
 bool BoxSelection::PassesObjectTest(BoxSelectionMethod method, Renderer& renderer, const ScreenProjector& projector,
-                                    const ScreenBox& box, const std::vector<Ref<SceneObject>>& selected) {
+                                    const ScreenBox& box) {
     switch (method) {
     case BoxSelectionMethod::LooseFitting:
         return LooselyFits(projector, renderer.WorldBounds(), box);
@@ -354,7 +355,7 @@ bool BoxSelection::PassesObjectTest(BoxSelectionMethod method, Renderer& rendere
     }
     if (!LooselyFits(projector, renderer.WorldBounds(), box)) return false;
     SceneObject* object = renderer.GetSceneObject();
-    if (std::find(selected.begin(), selected.end(), Ref<SceneObject>(object)) != selected.end()) return true;
+    if (m_inResult.contains(object)) return true;
     const Transform& transform = *renderer.GetTransform();
     if (const auto* filter = object->GetComponent<MeshFilter>(); filter && filter->SharedMesh())
         return AnyPointInside(projector, transform.LocalToWorldMatrix(), filter->SharedMesh()->Vertices(), box);
@@ -369,8 +370,7 @@ bool BoxSelection::PassesObjectTest(BoxSelectionMethod method, Renderer& rendere
 }
 
 void BoxSelection::AddFiltered(SceneObject* object, std::vector<Ref<SceneObject>>& out) {
-    const Ref<SceneObject> link(object);
-    if (!object || std::find(out.begin(), out.end(), link) != out.end()) return;
+    if (!object || m_inResult.contains(object)) return;
     if (!m_filtering.Empty()) {
         m_filteringArgs.SetObject(object);
         m_filtering(this, m_filteringArgs);
@@ -378,7 +378,8 @@ void BoxSelection::AddFiltered(SceneObject* object, std::vector<Ref<SceneObject>
         m_filteringArgs.Reset();
         if (cancelled) return;
     }
-    out.push_back(link);
+    m_inResult.insert(object);
+    out.emplace_back(object);
 }
 
 void BoxSelection::RaiseFilteringFromPicker(FilteringArgs& args) { m_filtering(this, args); }

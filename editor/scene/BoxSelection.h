@@ -18,6 +18,7 @@
 //   OnDestroy  unregisters, gives up the active tool, drops the picker; what Awake made of the
 //              canvas is destroyed with its object.
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "editor/core/KuvComponent.h"
@@ -102,7 +103,7 @@ private:
     void HitTest();
     void TestRenderers(const Camera& camera, const Bounds& screenBounds, std::vector<Ref<SceneObject>>& out);
     bool PassesObjectTest(BoxSelectionMethod method, Renderer& renderer, const ScreenProjector& projector,
-                          const ScreenBox& box, const std::vector<Ref<SceneObject>>& selected);
+                          const ScreenBox& box);
     void AddFiltered(SceneObject* object, std::vector<Ref<SceneObject>>& out);
     void RaiseFilteringFromPicker(FilteringArgs& args);
     void ReleaseActiveTool();
@@ -129,6 +130,9 @@ private:
     Bounds m_selectionBounds;
     std::unique_ptr<BoxSelectionRenderer> m_selectionRenderer;
     FilteringArgs m_filteringArgs;
+    // The objects already in the result of the running ObjectsInside call (cleared by each call; a
+    // filter listener may destroy objects, so entries are only compared, never followed).
+    std::unordered_set<const SceneObject*> m_inResult;
     // Scratch of the vertex test, kept so that a finished box does not allocate per skinned mesh.
     std::unique_ptr<Mesh> m_bakedMesh;
 };
