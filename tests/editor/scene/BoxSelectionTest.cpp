@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "editor/scene/BoxSelection.h"
+#include "editor/scene/BoxSelectionInput.h"
+#include "platform/core/Destroy.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/editor/scene/PickingFixture.h"
@@ -60,6 +66,24 @@ protected:
     std::unique_ptr<Mesh> offsetCube;
     BoxSelection* box = nullptr;
 };
+
+TEST_F(BoxSelectionTest, ItDrawsOnACanvasOfItsOwnAndServesTheWindowUntilDestroyed) {
+    fig::Canvas* canvas = box->Canvas();
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->GetSceneObject()->Name(), "BoxSelection");
+    EXPECT_EQ(canvas->SortingOrder(), 2);
+    EXPECT_EQ(canvas->GetSceneObject()->GetComponent<CanvasScaler>()->ReferencePixelsPerUnit(), 1.0f);
+    EXPECT_EQ(box->GetTransform()->Parent(), canvas->GetTransform());
+    const auto* image = box->GetSceneObject()->GetComponent<fig::Image>();
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(image->GetSprite());
+    EXPECT_GT(image->GetSprite()->Border().x, 0.0f) << "the sliced sprite Ulm_BoxSelection";
+    EXPECT_EQ(image->GetType(), ImageType::Sliced);
+    EXPECT_FALSE(image->RaycastTarget());
+    EXPECT_EQ(window->Container().Resolve<IBoxSelection>(), box);
+    DestroyImmediate(box);
+    EXPECT_EQ(window->Container().Resolve<IBoxSelection>(), nullptr);
+}
 
 TEST_F(BoxSelectionTest, EachMethodSelectsWhatItsTestAccepts) {
     struct Case {
@@ -166,6 +190,30 @@ TEST_F(BoxSelectionTest, ViewingOrSwitchingBoxSelectionOffEndsTheDrag) {
         kuv->tools.SetIsViewing(false);
         kuv->tools.SetIsBoxSelectionEnabled(true);
     }
+}
+
+TEST_F(BoxSelectionTest, TheInputBeginsABoxOnAPressAndEndsItWhenTheButtonIsNoLongerHeld) {
+    box->SetMethod(BoxSelectionMethod::BoundsCenter);
+    auto* input = box->GetSceneObject()->GetComponent<BoxSelectionInput>();
+    ASSERT_TRUE(input) << "the box selection adds its input";
+    input->Start();
+    PointAt(Vector3(-1, -1, 0));
+    kuv->input.pointerDown[0] = true;
+    input->LateUpdate();
+    EXPECT_TRUE(box->IsDragging());
+    kuv->input.pointerDown[0] = false;
+    PointAt(Vector3(1, 1, 0));
+    box->Update();
+    input->LateUpdate();
+    EXPECT_FALSE(box->IsDragging());
+    std::vector<std::string> selected = Selected();
+    std::sort(selected.begin(), selected.end());
+    EXPECT_EQ(selected, (Names_{"Backdrop", "Behind", "Core"}));
+
+    kuv->tools.SetActiveTool(Ref<Object>(SceneObject::Create("Dragging handle")));
+    kuv->input.pointerDown[0] = true;
+    input->LateUpdate();
+    EXPECT_FALSE(box->IsDragging()) << "another tool holds the pointer";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/model/ExposeToEditor.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Screen.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -32,6 +33,7 @@ void PickingTest::SetUp() {
 
 void PickingTest::TearDown() {
     SelectionTest::TearDown();
+    Resources::UnloadAll();
     Screen::Reset();
 }
 
