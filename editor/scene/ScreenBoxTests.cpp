@@ -18,11 +18,6 @@ Vector2 ScreenProjector::ToScreen(const Vector3& world) const {
             pixelRect.y + (clip.y / w * 0.5f + 0.5f) * pixelRect.height};
 }
 
-ScreenBox ScreenBox::Around(Vector2 center, Vector2 size) {
-    const Vector2 half(size.x * 0.5f, size.y * 0.5f);
-    return {Vector2(center.x - half.x, center.y - half.y), Vector2(center.x + half.x, center.y + half.y)};
-}
-
 bool LooselyFits(const ScreenProjector& projector, const Bounds& world, const ScreenBox& box) {
     const Vector3 lo = world.Min(), hi = world.Max();
     Vector2 low = projector.ToScreen(lo), high = low;

@@ -30,7 +30,6 @@ struct ScreenProjector {
 struct ScreenBox {
     Vector2 min, max;
 
-    static ScreenBox Around(Vector2 center, Vector2 size);
     bool Contains(Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     bool Overlaps(Vector2 low, Vector2 high) const {
         return low.x <= max.x && high.x >= min.x && low.y <= max.y && high.y >= min.y;
