@@ -8,12 +8,6 @@
 //   RenderReadBack the id render of 1,000 cubes and its read-back, on the offscreen GL context.
 // Each selection benchmark reports the number of objects selected, so a change that selects
 // nothing cannot pass as a speed-up.
-#include <benchmark/benchmark.h>
-
-#include <cmath>
-#include <memory>
-#include <vector>
-
 #include "editor/core/IOC.h"
 #include "editor/model/ExposeToEditor.h"
 #include "editor/scene/BoxSelection.h"
@@ -35,6 +29,11 @@
 #include "platform/render/Shader.h"
 #include "tests/editor/model/FakeKuv.h"
 #include "tests/support/editor/SceneCameraWindow.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+#include <vector>
 
 namespace fig::editor {
 namespace {
@@ -98,7 +97,9 @@ void PlaceGrid(BoxScene& scene, Mesh* mesh, int count, Material* material = null
         scene.AddRenderer(mesh, Vector3(float(i % side - side / 2), float(i / side - side / 2), 0), material);
 }
 
-float GridDistance(int count) { return std::ceil(std::sqrt(float(count))) * 1.9f + 2; }
+float GridDistance(int count) {
+    return std::ceil(std::sqrt(float(count))) * 1.9f + 2;
+}
 
 void BM_BoxSelectBoundsCentre(benchmark::State& state) {
     const int count = 10000;
@@ -176,7 +177,8 @@ void BM_PickReadOfIdImage(benchmark::State& state) {
     std::unique_ptr<Mesh> cube = PrimitiveMesh::Build(PrimitiveShape::Cube);
     std::vector<Ref<Renderer>> candidates;
     for (int i = 0; i < kCandidates; ++i)
-        candidates.emplace_back(scene.AddRenderer(cube.get(), Vector3(0, 0, float(i)))->GetComponent<MeshRenderer>());
+        candidates.emplace_back(
+            scene.AddRenderer(cube.get(), Vector3(0, 0, float(i)))->GetComponent<MeshRenderer>());
     const SelectionPicker::IdImage image = GridIdImage(kCandidates);
     SelectionPicker picker(scene.window, nullptr);
     std::vector<Vector3> pointers;
@@ -196,7 +198,8 @@ BENCHMARK(BM_PickReadOfIdImage)->Unit(benchmark::kMicrosecond);
 
 // One offscreen window for the process, made on first use.
 HostWindow* GlWindow(std::string& error) {
-    static HostWindow* window = HostWindow::Open(true, int(kWidth), int(kHeight), error).release(); // never freed
+    static HostWindow* window =
+        HostWindow::Open(true, int(kWidth), int(kHeight), error).release(); // never freed
     return window;
 }
 

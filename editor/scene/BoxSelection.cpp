@@ -6,10 +6,6 @@
 
 #include "editor/scene/BoxSelection.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-
 #include "editor/core/IInput.h"
 #include "editor/core/IKuv.h"
 #include "editor/core/Pointer.h"
@@ -35,6 +31,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace fig::editor {
 
 FIG_DEFINE_TYPE(BoxSelection, t) {
@@ -53,7 +53,9 @@ constexpr int kCanvasSortingOrder = 2;
 // In front of the near plane, so that the camera-space rectangle is not clipped.
 constexpr float kPlaneOffset = 0.05f;
 
-float SignOf(float value) { return value < 0.0f ? -1.0f : 1.0f; }
+float SignOf(float value) {
+    return value < 0.0f ? -1.0f : 1.0f;
+}
 
 } // namespace
 
@@ -70,19 +72,23 @@ BoxSelectionMethod BoxSelection::MethodOverride() const {
     return m_methodOverride != BoxSelectionMethod::Vertex ? m_methodOverride : m_method;
 }
 
-fig::Sprite* BoxSelection::Graphics() const { return m_graphics.Get(); }
+fig::Sprite* BoxSelection::Graphics() const {
+    return m_graphics.Get();
+}
 
 void BoxSelection::SetGraphics(fig::Sprite* sprite) {
     m_graphics = sprite;
     if (fig::Image* image = m_image.Get()) image->SetSprite(sprite);
 }
 
-std::vector<Ref<Renderer>> BoxSelection::Pick(const std::vector<Ref<Renderer>>& renderers, bool filterObjects) {
-    return m_selectionRenderer ? m_selectionRenderer->Pick(renderers, filterObjects) : std::vector<Ref<Renderer>>();
+std::vector<Ref<Renderer>> BoxSelection::Pick(const std::vector<Ref<Renderer>>& renderers,
+                                              bool filterObjects) {
+    return m_selectionRenderer ? m_selectionRenderer->Pick(renderers, filterObjects)
+                               : std::vector<Ref<Renderer>>();
 }
 
-std::vector<Ref<Renderer>> BoxSelection::Pick(const std::vector<Ref<Renderer>>& renderers, const Bounds& bounds,
-                                              bool filterObjects) {
+std::vector<Ref<Renderer>> BoxSelection::Pick(const std::vector<Ref<Renderer>>& renderers,
+                                              const Bounds& bounds, bool filterObjects) {
     return m_selectionRenderer ? m_selectionRenderer->Pick(renderers, bounds, filterObjects)
                                : std::vector<Ref<Renderer>>();
 }
@@ -93,12 +99,15 @@ SelectionPicker::IdImage BoxSelection::BeginPick(const std::vector<Ref<Renderer>
 
 std::vector<Ref<Renderer>> BoxSelection::EndPick(const SelectionPicker::IdImage& image,
                                                  const std::vector<Ref<Renderer>>& renderers) {
-    return m_selectionRenderer ? m_selectionRenderer->EndPick(image, renderers) : std::vector<Ref<Renderer>>();
+    return m_selectionRenderer ? m_selectionRenderer->EndPick(image, renderers)
+                               : std::vector<Ref<Renderer>>();
 }
 
 std::vector<Ref<Renderer>> BoxSelection::EndPick(const SelectionPicker::IdImage& image,
-                                                 const std::vector<Ref<Renderer>>& renderers, const Bounds& bounds) {
-    return m_selectionRenderer ? m_selectionRenderer->EndPick(image, renderers, bounds) : std::vector<Ref<Renderer>>();
+                                                 const std::vector<Ref<Renderer>>& renderers,
+                                                 const Bounds& bounds) {
+    return m_selectionRenderer ? m_selectionRenderer->EndPick(image, renderers, bounds)
+                               : std::vector<Ref<Renderer>>();
 }
 
 // ---- Lifecycle -------------------------------------------------------------------------------------
@@ -109,7 +118,8 @@ void BoxSelection::AwakeOverride() {
     SceneObject* canvasObject = m_canvas->GetSceneObject();
     if (!canvasObject->GetComponent<CanvasScaler>()) canvasObject->AddComponent<CanvasScaler>();
     canvasObject->GetComponent<CanvasScaler>()->SetReferencePixelsPerUnit(1.0f);
-    if (!GetSceneObject()->GetComponent<BoxSelectionInput>()) GetSceneObject()->AddComponent<BoxSelectionInput>();
+    if (!GetSceneObject()->GetComponent<BoxSelectionInput>())
+        GetSceneObject()->AddComponent<BoxSelectionInput>();
     CreateRectangle();
     m_selectionRenderer = std::make_unique<BoxSelectionRenderer>(
         Window(), [this](FilteringArgs& args) { RaiseFilteringFromPicker(args); });
@@ -164,7 +174,9 @@ void BoxSelection::Start() {
     RuntimeWindow* window = Window();
     m_windowRectTransform = window ? window->ViewRoot() : nullptr;
     const fig::Canvas* windowCanvas =
-        m_windowRectTransform ? m_windowRectTransform->GetSceneObject()->GetComponentInParent<fig::Canvas>(true) : nullptr;
+        m_windowRectTransform
+            ? m_windowRectTransform->GetSceneObject()->GetComponentInParent<fig::Canvas>(true)
+            : nullptr;
     m_windowCanvasCamera = windowCanvas && !windowCanvas->IsOverlay() ? windowCanvas->WorldCamera() : nullptr;
 }
 
@@ -255,7 +267,8 @@ void BoxSelection::BeginSelect() {
     }
     m_startMousePosition = PointerScreenPosition();
     IKuv* editor = Editor();
-    m_isDragging = GetPoint(m_startPt) && editor && editor->IsOpened() && Window() && Window()->IsPointerOver();
+    m_isDragging =
+        GetPoint(m_startPt) && editor && editor->IsOpened() && Window() && Window()->IsPointerOver();
     SetRectangle(m_startPt, Vector2::Zero);
 }
 
@@ -312,7 +325,8 @@ std::vector<Ref<SceneObject>> BoxSelection::ObjectsInside(const Bounds& screenBo
     if (MethodOverride() == BoxSelectionMethod::PixelPerfectDepthTest) {
         if (!m_selectionRenderer) return selected;
         std::vector<Ref<Renderer>> candidates;
-        for (Renderer* r : Renderer::AllEnabled()) candidates.emplace_back(r);
+        for (Renderer* r : Renderer::AllEnabled())
+            candidates.emplace_back(r);
         for (const Ref<Renderer>& r : m_selectionRenderer->PixelPerfectDepthTest(candidates, screenBounds))
             if (r) AddFiltered(r->GetSceneObject(), selected);
         return selected;
@@ -339,8 +353,8 @@ void BoxSelection::TestRenderers(const Camera& camera, const Bounds& screenBound
     }
 }
 
-bool BoxSelection::PassesObjectTest(BoxSelectionMethod method, Renderer& renderer, const ScreenProjector& projector,
-                                    const ScreenBox& box) {
+bool BoxSelection::PassesObjectTest(BoxSelectionMethod method, Renderer& renderer,
+                                    const ScreenProjector& projector, const ScreenBox& box) {
     switch (method) {
     case BoxSelectionMethod::LooseFitting:
         return LooselyFits(projector, renderer.WorldBounds(), box);
@@ -358,8 +372,10 @@ bool BoxSelection::PassesObjectTest(BoxSelectionMethod method, Renderer& rendere
     if (m_inResult.contains(object)) return true;
     const Transform& transform = *renderer.GetTransform();
     if (const auto* filter = object->GetComponent<MeshFilter>(); filter && filter->SharedMesh())
-        return AnyPointInside(projector, transform.LocalToWorldMatrix(), filter->SharedMesh()->Vertices(), box);
-    if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer); skinned && skinned->SharedMesh()) {
+        return AnyPointInside(projector, transform.LocalToWorldMatrix(), filter->SharedMesh()->Vertices(),
+                              box);
+    if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
+        skinned && skinned->SharedMesh()) {
         if (!m_bakedMesh) m_bakedMesh = std::make_unique<Mesh>();
         skinned->BakeMesh(*m_bakedMesh);
         Matrix4x4 matrix = Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), Vector3::One);
@@ -382,6 +398,8 @@ void BoxSelection::AddFiltered(SceneObject* object, std::vector<Ref<SceneObject>
     out.emplace_back(object);
 }
 
-void BoxSelection::RaiseFilteringFromPicker(FilteringArgs& args) { m_filtering(this, args); }
+void BoxSelection::RaiseFilteringFromPicker(FilteringArgs& args) {
+    m_filtering(this, args);
+}
 
 } // namespace fig::editor

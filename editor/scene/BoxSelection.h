@@ -17,15 +17,15 @@
 //              tool) when the window is deactivated.
 //   OnDestroy  unregisters, gives up the active tool, drops the picker; what Awake made of the
 //              canvas is destroyed with its object.
-#include <memory>
-#include <unordered_set>
-#include <vector>
-
 #include "editor/core/KuvComponent.h"
 #include "editor/scene/BoxSelectionRenderer.h"
 #include "editor/scene/IBoxSelection.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
 
 namespace fig {
 class Camera;

@@ -1,9 +1,9 @@
 #pragma once
 // Arguments of the box selection's Begin and Selection events.
-#include <vector>
-
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+
+#include <vector>
 
 namespace fig::editor {
 

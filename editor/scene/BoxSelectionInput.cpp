@@ -10,7 +10,8 @@
 namespace fig::editor {
 
 FIG_DEFINE_TYPE(BoxSelectionInput, t) {
-    t.Field("MouseButton", &BoxSelectionInput::m_mouseButton).Field("m_boxSelection", &BoxSelectionInput::m_boxSelection);
+    t.Field("MouseButton", &BoxSelectionInput::m_mouseButton)
+        .Field("m_boxSelection", &BoxSelectionInput::m_boxSelection);
 }
 
 void BoxSelectionInput::Start() {

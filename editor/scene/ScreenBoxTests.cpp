@@ -1,9 +1,9 @@
 #include "editor/scene/ScreenBoxTests.h"
 
-#include <algorithm>
-
 #include "platform/math/Vector4.h"
 #include "platform/render/Camera.h"
+
+#include <algorithm>
 
 namespace fig::editor {
 

@@ -3,13 +3,13 @@
 // screen position is the camera's screen point (depth ignored), so the tests do not depend on how
 // far in front an object is; objects behind the camera are left to the frustum test run first.
 // Nothing here allocates.
-#include <span>
-
 #include "platform/math/Bounds.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+
+#include <span>
 
 namespace fig {
 class Camera;

@@ -9,7 +9,9 @@ Color32 EncodeSelectionId(uint32_t id) {
     return Color32(uint8_t((id >> 16) & 0xFF), uint8_t((id >> 8) & 0xFF), uint8_t(id & 0xFF), 255);
 }
 
-uint32_t DecodeSelectionId(Color32 color) { return (uint32_t(color.r) << 16) | (uint32_t(color.g) << 8) | color.b; }
+uint32_t DecodeSelectionId(Color32 color) {
+    return (uint32_t(color.r) << 16) | (uint32_t(color.g) << 8) | color.b;
+}
 
 namespace {
 
@@ -29,7 +31,8 @@ PixelBlock TextureBlockOf(Vector2 screenMin, Vector2 screenMax, const Rect& came
     PixelBlock block;
     if (!(cameraPixelRect.width > 0 && cameraPixelRect.height > 0) || textureWidth <= 0 || textureHeight <= 0)
         return block;
-    const float sx = float(textureWidth) / cameraPixelRect.width, sy = float(textureHeight) / cameraPixelRect.height;
+    const float sx = float(textureWidth) / cameraPixelRect.width,
+                sy = float(textureHeight) / cameraPixelRect.height;
     const float x0 = (std::min(screenMin.x, screenMax.x) - cameraPixelRect.x) * sx;
     const float x1 = (std::max(screenMin.x, screenMax.x) - cameraPixelRect.x) * sx;
     const float y0 = (std::min(screenMin.y, screenMax.y) - cameraPixelRect.y) * sy;

@@ -3,13 +3,13 @@
 // the colour of id i + 1 (red bits 16-23, green 8-15, blue 0-7, alpha 255). 0 stands for no object;
 // the white background decodes to an id beyond any list. Pixels are rows from the bottom up, as
 // read back from a render texture. Nothing here allocates except the caller's output and scratch.
-#include <cstdint>
-#include <span>
-#include <vector>
-
 #include "platform/math/Color32.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
 
 namespace fig::editor {
 

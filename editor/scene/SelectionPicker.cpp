@@ -1,27 +1,27 @@
 #include "editor/scene/SelectionPicker.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <memory>
-
 #include "editor/core/IKuvCamera.h"
 #include "editor/core/IKuvGraphics.h"
 #include "editor/core/IOC.h"
 #include "editor/core/Pointer.h"
 #include "editor/core/RuntimeWindow.h"
-#include "editor/graphics/IRenderersCache.h"
 #include "editor/graphics/IRenderPipelineCameraUtility.h"
+#include "editor/graphics/IRenderersCache.h"
 #include "editor/graphics/KuvCamera.h"
 #include "editor/scene/SelectionIdImage.h"
 #include "platform/core/Destroy.h"
-#include "platform/core/Screen.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
 #include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
 
 namespace fig::editor {
 
@@ -42,8 +42,9 @@ const PickingResources& Resources() {
     static const PickingResources resources = [] {
         PickingResources r;
         r.shader = Shader::Find(kShaderName);
-        const auto* supported = std::find_if(kPreferredFormats.begin(), kPreferredFormats.end(),
-                                             [](RenderTextureFormat f) { return RenderTexture::SupportsFormat(f); });
+        const auto* supported =
+            std::find_if(kPreferredFormats.begin(), kPreferredFormats.end(),
+                         [](RenderTextureFormat f) { return RenderTexture::SupportsFormat(f); });
         if (supported != kPreferredFormats.end()) r.format = *supported;
         return r;
     }();
@@ -108,10 +109,13 @@ IKuvCamera* CreateIdDrawer(Camera& camera) {
 SelectionPicker::SelectionPicker(RuntimeWindow* window, FilterCallback filterCallback)
     : m_window(window), m_filterCallback(std::move(filterCallback)) {}
 
-RenderTextureFormat SelectionPicker::TextureFormat() { return Resources().format; }
+RenderTextureFormat SelectionPicker::TextureFormat() {
+    return Resources().format;
+}
 
-SelectionPicker::IdImage SelectionPicker::Render(const Camera* source, const std::vector<Ref<Renderer>>& renderers,
-                                                 int width, int height, RenderTextureFormat format) {
+SelectionPicker::IdImage SelectionPicker::Render(const Camera* source,
+                                                 const std::vector<Ref<Renderer>>& renderers, int width,
+                                                 int height, RenderTextureFormat format) {
     IdImage image;
     if (!source) return image;
     if (width < 0 || height < 0) {
@@ -124,7 +128,8 @@ SelectionPicker::IdImage SelectionPicker::Render(const Camera* source, const std
         if (Renderer* r = renderers[i].Get(); r && !r->IsPartOfStaticBatch()) SetIdColor(*r, uint32_t(i));
 
     RenderTexture* previous = RenderTexture::Active();
-    RenderTexture* target = RenderTexture::GetTemporary(width, height, kDepthBits, format, 1, FilterMode::Point);
+    RenderTexture* target =
+        RenderTexture::GetTemporary(width, height, kDepthBits, format, 1, FilterMode::Point);
     SceneObject* object = SceneObject::Create("BoxSelectionCamera", false);
     auto* camera = object->AddComponent<Camera>();
     ConfigureIdCamera(*camera, *source, *target);
@@ -134,7 +139,8 @@ SelectionPicker::IdImage SelectionPicker::Render(const Camera* source, const std
     if (IRenderersCache* cache = drawer ? drawer->RenderersCache() : nullptr) {
         cache->SetMaterialOverride(material.get());
         for (const Ref<Renderer>& link : renderers)
-            if (Renderer* r = link.Get(); r && !r->IsPartOfStaticBatch() && HasAnyMaterial(*r)) cache->Add(r, true, false);
+            if (Renderer* r = link.Get(); r && !r->IsPartOfStaticBatch() && HasAnyMaterial(*r))
+                cache->Add(r, true, false);
         drawer->RefreshCommandBuffer();
         camera->Render();
         image.pixels = target->ReadPixels();
@@ -157,33 +163,38 @@ Camera* SelectionPicker::WindowCamera() const {
 SelectionPicker::IdImage SelectionPicker::BeginPick(const std::vector<Ref<Renderer>>& renderers) {
     RuntimeWindow* window = m_window.Get();
     Canvas* canvas = window ? window->Canvas() : nullptr;
-    const Rect pixels = canvas ? canvas->PixelRect() : Rect(0, 0, float(Screen::Width()), float(Screen::Height()));
+    const Rect pixels =
+        canvas ? canvas->PixelRect() : Rect(0, 0, float(Screen::Width()), float(Screen::Height()));
     std::vector<Ref<Renderer>> scratch;
     return Render(WindowCamera(), CandidatesOr(renderers, scratch), int(std::lround(pixels.width)),
                   int(std::lround(pixels.height)));
 }
 
-std::vector<Ref<Renderer>> SelectionPicker::EndPick(const IdImage& image, const std::vector<Ref<Renderer>>& renderers) {
+std::vector<Ref<Renderer>> SelectionPicker::EndPick(const IdImage& image,
+                                                    const std::vector<Ref<Renderer>>& renderers) {
     return EndPick(image, renderers, PointerBounds());
 }
 
-std::vector<Ref<Renderer>> SelectionPicker::EndPick(const IdImage& image, const std::vector<Ref<Renderer>>& renderers,
+std::vector<Ref<Renderer>> SelectionPicker::EndPick(const IdImage& image,
+                                                    const std::vector<Ref<Renderer>>& renderers,
                                                     const Bounds& bounds) {
     std::vector<Ref<Renderer>> scratch;
     return ReadInside(image, CandidatesOr(renderers, scratch), bounds);
 }
 
-std::vector<Ref<Renderer>> SelectionPicker::ReadInside(const IdImage& image, const std::vector<Ref<Renderer>>& renderers,
+std::vector<Ref<Renderer>> SelectionPicker::ReadInside(const IdImage& image,
+                                                       const std::vector<Ref<Renderer>>& renderers,
                                                        const Bounds& bounds) const {
     std::vector<Ref<Renderer>> found;
     const Camera* camera = WindowCamera();
     if (!camera) return found;
     const Vector3 lo = bounds.Min(), hi = bounds.Max();
-    const PixelBlock block =
-        TextureBlockOf(Vector2(lo.x, lo.y), Vector2(hi.x, hi.y), camera->PixelRect(), image.width, image.height);
+    const PixelBlock block = TextureBlockOf(Vector2(lo.x, lo.y), Vector2(hi.x, hi.y), camera->PixelRect(),
+                                            image.width, image.height);
     std::vector<uint32_t> indices;
     std::vector<uint8_t> seen;
-    SelectionIdImage{image.pixels, image.width, image.height}.ReadIndices(block, renderers.size(), indices, seen);
+    SelectionIdImage{image.pixels, image.width, image.height}.ReadIndices(block, renderers.size(), indices,
+                                                                          seen);
     found.reserve(indices.size());
     for (uint32_t index : indices)
         if (renderers[index]) found.push_back(renderers[index]);
@@ -195,12 +206,13 @@ std::vector<Ref<Renderer>> SelectionPicker::PixelPerfectDepthTest(const std::vec
     return ReadInside(BeginPick(renderers), renderers, bounds);
 }
 
-std::vector<Ref<Renderer>> SelectionPicker::Pick(const std::vector<Ref<Renderer>>& renderers, bool filterObjects) {
+std::vector<Ref<Renderer>> SelectionPicker::Pick(const std::vector<Ref<Renderer>>& renderers,
+                                                 bool filterObjects) {
     return Pick(renderers, PointerBounds(), filterObjects);
 }
 
-std::vector<Ref<Renderer>> SelectionPicker::Pick(const std::vector<Ref<Renderer>>& renderers, const Bounds& bounds,
-                                                 bool filterObjects) {
+std::vector<Ref<Renderer>> SelectionPicker::Pick(const std::vector<Ref<Renderer>>& renderers,
+                                                 const Bounds& bounds, bool filterObjects) {
     std::vector<Ref<Renderer>> scratch;
     const std::vector<Ref<Renderer>>& candidates = CandidatesOr(renderers, scratch);
     std::vector<Ref<Renderer>> found = PixelPerfectDepthTest(candidates, bounds);
@@ -209,7 +221,9 @@ std::vector<Ref<Renderer>> SelectionPicker::Pick(const std::vector<Ref<Renderer>
     return FilterObjects(args, found);
 }
 
-void SelectionPicker::PickAtPointer(std::vector<Ref<Renderer>>& out) { out = Pick({}, true); }
+void SelectionPicker::PickAtPointer(std::vector<Ref<Renderer>>& out) {
+    out = Pick({}, true);
+}
 
 Bounds SelectionPicker::PointerBounds() const {
     RuntimeWindow* window = m_window.Get();

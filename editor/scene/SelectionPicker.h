@@ -12,15 +12,15 @@
 // renders at the pixel size of the window's canvas and destroys its camera, texture and material at
 // once. Candidates get "_SelectionColor" in their per-material property blocks (a slot without a
 // block of its own starts from the renderer-wide one, so its normal look is kept).
-#include <functional>
-#include <vector>
-
 #include "editor/scene/FilteringArgs.h"
 #include "editor/scene/ISelectionPicker.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Color32.h"
 #include "platform/render/RenderTexture.h"
+
+#include <functional>
+#include <vector>
 
 namespace fig {
 class Camera;
@@ -64,8 +64,8 @@ public:
     // Draws the candidates' ids as `camera` sees them into a width x height image (a negative size
     // means the camera's pixel size), in a texture of `format`. Empty when there is no camera or the
     // image cannot be made.
-    static IdImage Render(const Camera* camera, const std::vector<Ref<Renderer>>& renderers, int width, int height,
-                          RenderTextureFormat format = TextureFormat());
+    static IdImage Render(const Camera* camera, const std::vector<Ref<Renderer>>& renderers, int width,
+                          int height, RenderTextureFormat format = TextureFormat());
     // The colour format of the id texture: 8-bit ARGB, else 32-bit float ARGB, as the device offers.
     static RenderTextureFormat TextureFormat();
 
@@ -73,7 +73,8 @@ protected:
     // Every visible renderer in the scene without hide flags.
     virtual std::vector<Ref<Renderer>> GetRenderers();
     // The distinct renderers whose objects the filter callback did not cancel, in order.
-    virtual std::vector<Ref<Renderer>> FilterObjects(FilteringArgs& args, const std::vector<Ref<Renderer>>& renderers);
+    virtual std::vector<Ref<Renderer>> FilterObjects(FilteringArgs& args,
+                                                     const std::vector<Ref<Renderer>>& renderers);
 
 private:
     const std::vector<Ref<Renderer>>& CandidatesOr(const std::vector<Ref<Renderer>>& renderers,

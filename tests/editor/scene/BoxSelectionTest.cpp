@@ -1,18 +1,19 @@
 // Box selection: each method on a scene built so that the methods disagree, drags in every
 // direction and below the threshold, and filtering vetoes that a second listener cannot undo.
-#include <gtest/gtest.h>
-
 #include "editor/scene/BoxSelection.h"
+
 #include "editor/scene/BoxSelectionInput.h"
 #include "platform/core/Destroy.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
-#include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/editor/scene/PickingFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace fig::editor::test {
 namespace {
@@ -31,7 +32,8 @@ protected:
         PickingTest::SetUp();
         offsetCube = std::make_unique<Mesh>();
         std::vector<Vector3> vertices = cube->Vertices();
-        for (Vector3& v : vertices) v = v + Vector3(2.5f, 0, 0);
+        for (Vector3& v : vertices)
+            v = v + Vector3(2.5f, 0, 0);
         offsetCube->SetVertices(vertices);
         offsetCube->SetTriangles(cube->GetTriangles(0), 0);
         MakeRenderer("Core", cube.get(), Vector3(0, 0, 0));
@@ -42,11 +44,12 @@ protected:
         box = MakeBoxSelection();
     }
 
-    BoxSelection* MakeBoxSelection() {
+    BoxSelection* MakeBoxSelection(bool useCameraSpace = false) {
         SceneObject* object = SceneObject::Create("Box", false);
         object->GetTransform()->SetParent(window->GetTransform(), false);
         auto* made = object->AddComponent<BoxSelection>();
         made->SetWindow(window);
+        made->SetUseCameraSpace(useCameraSpace);
         object->SetActive(true);
         made->Start();
         return made;
@@ -109,33 +112,42 @@ TEST_F(BoxSelectionTest, EachMethodSelectsWhatItsTestAccepts) {
 }
 
 TEST_F(BoxSelectionTest, ADragInEitherDirectionSelectsTheSameAndDrawsFromItsStart) {
-    box->SetMethod(BoxSelectionMethod::BoundsCenter);
-    Names_ heard;
-    box->Selection().Add([&](IBoxSelection*, const BoxSelectionArgs& args) { heard = Names(args.GameObjects); });
-    const Vector3 lowLeft(-1, -1, 0), highRight(1, 1, 0);
-    struct Case {
-        const char* name;
-        Vector3 from, to;
-        Vector3 scale;
-    };
-    const Case cases[] = {
-        {"left to right, upwards", lowLeft, highRight, Vector3(1, 1, 1)},
-        {"right to left, downwards", highRight, lowLeft, Vector3(-1, -1, 1)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        heard.clear();
-        PointAt(c.from);
-        box->BeginSelect();
-        PointAt(c.to);
-        box->Update();
-        EXPECT_TRUE(box->IsDragging());
-        EXPECT_EQ(kuv->tools.ActiveTool(), Ref<Object>(box)) << "a dragging box holds the active tool";
-        EXPECT_EQ(box->Rectangle()->LocalScale(), c.scale);
-        box->EndSelect();
-        EXPECT_EQ(heard, (Names_{"Backdrop", "Behind", "Core"}));
-        EXPECT_FALSE(kuv->tools.ActiveTool());
-        EXPECT_EQ(box->Rectangle()->SizeDelta(), Vector2::Zero);
+    DestroyImmediate(box->GetSceneObject());
+    for (bool cameraSpace : {false, true}) {
+        SCOPED_TRACE(cameraSpace ? "camera-space canvas" : "overlay canvas");
+        box = MakeBoxSelection(cameraSpace);
+        EXPECT_EQ(box->Canvas()->GetRenderMode(),
+                  cameraSpace ? RenderMode::ScreenSpaceCamera : RenderMode::ScreenSpaceOverlay);
+        box->SetMethod(BoxSelectionMethod::BoundsCenter);
+        Names_ heard;
+        box->Selection().Add(
+            [&](IBoxSelection*, const BoxSelectionArgs& args) { heard = Names(args.GameObjects); });
+        const Vector3 lowLeft(-1, -1, 0), highRight(1, 1, 0);
+        struct Case {
+            const char* name;
+            Vector3 from, to;
+            Vector3 scale;
+        };
+        const Case cases[] = {
+            {"left to right, upwards", lowLeft, highRight, Vector3(1, 1, 1)},
+            {"right to left, downwards", highRight, lowLeft, Vector3(-1, -1, 1)},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            heard.clear();
+            PointAt(c.from);
+            box->BeginSelect();
+            PointAt(c.to);
+            box->Update();
+            EXPECT_TRUE(box->IsDragging());
+            EXPECT_EQ(kuv->tools.ActiveTool(), Ref<Object>(box)) << "a dragging box holds the active tool";
+            EXPECT_EQ(box->Rectangle()->LocalScale(), c.scale);
+            box->EndSelect();
+            EXPECT_EQ(heard, (Names_{"Backdrop", "Behind", "Core"}));
+            EXPECT_FALSE(kuv->tools.ActiveTool());
+            EXPECT_EQ(box->Rectangle()->SizeDelta(), Vector2::Zero);
+        }
+        DestroyImmediate(box->Canvas()->GetSceneObject());
     }
 }
 
@@ -143,7 +155,8 @@ TEST_F(BoxSelectionTest, WithoutSelectionListenersTheEditorSelectionIsSetUnlessT
     box->SetMethod(BoxSelectionMethod::TansformCenter);
     Select({SceneObject::Create("Previous")});
     Drag(Vector3(0, 0, 0), Vector3(0.05f, 0.05f, 0));
-    EXPECT_EQ(Selected(), Names_{"Previous"}) << "a press without a real drag leaves the click to the selection";
+    EXPECT_EQ(Selected(), Names_{"Previous"})
+        << "a press without a real drag leaves the click to the selection";
     Drag(Vector3(-1, -1, 0), Vector3(1, 1, 0));
     std::vector<std::string> selected = Selected();
     std::sort(selected.begin(), selected.end());
@@ -181,8 +194,10 @@ TEST_F(BoxSelectionTest, ViewingOrSwitchingBoxSelectionOffEndsTheDrag) {
         PointAt(Vector3(1, 1, 0));
         box->Update();
         ASSERT_TRUE(box->IsDragging());
-        if (viewing) kuv->tools.SetIsViewing(true);
-        else kuv->tools.SetIsBoxSelectionEnabled(false);
+        if (viewing)
+            kuv->tools.SetIsViewing(true);
+        else
+            kuv->tools.SetIsBoxSelectionEnabled(false);
         box->Update();
         EXPECT_FALSE(box->IsDragging());
         EXPECT_FALSE(kuv->tools.ActiveTool());

@@ -1,18 +1,18 @@
 #include "tests/editor/scene/PickingFixture.h"
 
-#include <algorithm>
-
 #include "editor/model/ExposeToEditor.h"
 #include "platform/core/Resources.h"
-#include "platform/core/Screen.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
+#include "platform/render/GraphicsContext.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/render/Shader.h"
-#include "platform/render/GraphicsContext.h"
 #include "tests/support/graphics/OffscreenContext.h"
+
+#include <algorithm>
 
 namespace fig::editor::test {
 
@@ -50,7 +50,8 @@ SceneObject* PickingTest::MakeRenderer(const std::string& name, Mesh* mesh, cons
 
 Bounds PickingTest::ScreenBoundsOf(const Vector3& a, const Vector3& b) const {
     const Vector3 sa = camera->WorldToScreenPoint(a), sb = camera->WorldToScreenPoint(b);
-    const Vector3 lo(std::min(sa.x, sb.x), std::min(sa.y, sb.y), 0), hi(std::max(sa.x, sb.x), std::max(sa.y, sb.y), 0);
+    const Vector3 lo(std::min(sa.x, sb.x), std::min(sa.y, sb.y), 0),
+        hi(std::max(sa.x, sb.x), std::max(sa.y, sb.y), 0);
     return Bounds((lo + hi) * 0.5f, hi - lo);
 }
 

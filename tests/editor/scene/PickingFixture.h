@@ -2,15 +2,15 @@
 // Fixture of the picking and box selection tests: the selection fixture's editor and scene window
 // (camera at (0, 0, -10) looking along +z, 540 x 960 pixels) with a GL context, so that id images
 // really render, and a flat-colour material for the renderers the tests place.
-#include <algorithm>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "platform/math/Bounds.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "tests/editor/scene/SelectionFixture.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace fig::editor::test {
 
@@ -30,7 +30,8 @@ protected:
     // Sorted names of the objects, or of the objects of the components.
     template <class Link> static std::vector<std::string> Names(const std::vector<Link>& objects) {
         std::vector<std::string> names;
-        for (const Link& o : objects) names.push_back(o ? NameOf(*o) : "<dead>");
+        for (const Link& o : objects)
+            names.push_back(o ? NameOf(*o) : "<dead>");
         std::sort(names.begin(), names.end());
         return names;
     }

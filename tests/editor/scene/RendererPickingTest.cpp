@@ -1,10 +1,10 @@
 // Clicks of the selection component in its renderer modes: what a click selects when the renderer
 // under the pointer is exposed, filtered out, or missing, and when colliders are the fallback.
-#include <gtest/gtest.h>
-
 #include "platform/core/Destroy.h"
 #include "platform/core/SceneObject.h"
 #include "tests/editor/scene/PickingFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace fig::editor::test {
 namespace {
@@ -25,12 +25,22 @@ TEST_F(RendererPickingTest, ClicksPickTheVisibleRendererOrFallBackToColliders) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"renderers: the renderer under the pointer", Mode::UseRenderers, Vector3(-1.5f, 0, -0.5f), {"Drawn"}},
-        {"renderers: an unexposed front object is filtered, the hidden one stays unseen", Mode::UseRenderers,
-         Vector3(1.5f, 0, -0.5f), {}},
+        {"renderers: the renderer under the pointer",
+         Mode::UseRenderers,
+         Vector3(-1.5f, 0, -0.5f),
+         {"Drawn"}},
+        {"renderers: an unexposed front object is filtered, the hidden one stays unseen",
+         Mode::UseRenderers,
+         Vector3(1.5f, 0, -0.5f),
+         {}},
         {"renderers: a collider without renderer is not seen", Mode::UseRenderers, Vector3(0, 2, 0), {}},
-        {"renderers first: the renderer wins", Mode::UseRenderersBeforeColliders, Vector3(-1.5f, 0, -0.5f), {"Drawn"}},
-        {"renderers first: nothing drawn, so the collider", Mode::UseRenderersBeforeColliders, Vector3(0, 2, 0),
+        {"renderers first: the renderer wins",
+         Mode::UseRenderersBeforeColliders,
+         Vector3(-1.5f, 0, -0.5f),
+         {"Drawn"}},
+        {"renderers first: nothing drawn, so the collider",
+         Mode::UseRenderersBeforeColliders,
+         Vector3(0, 2, 0),
          {"ColliderOnly"}},
     };
     for (const Case& c : cases) {

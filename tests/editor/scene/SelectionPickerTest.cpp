@@ -1,13 +1,14 @@
 // The pixel picker on a known scene: which renderers a click or a rectangle finds, that ids of every
 // byte survive each id texture format, and that picking leaves the renderers' own look alone.
-#include <gtest/gtest.h>
+#include "editor/scene/SelectionPicker.h"
 
 #include "editor/scene/SelectionIdImage.h"
-#include "editor/scene/SelectionPicker.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/MeshRenderer.h"
 #include "tests/editor/scene/PickingFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace fig::editor::test {
 namespace {
