@@ -14,6 +14,7 @@
 #include "editor/model/RuntimeTools.h"
 #include "editor/scene/BoxSelectionInput.h"
 #include "editor/scene/ScreenBoxTests.h"
+#include "platform/core/Destroy.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -141,6 +142,7 @@ void BoxSelection::CreateCanvas() {
     }
     object->SetActive(true);
     m_canvas = canvas;
+    m_createdCanvas = object;
     Transform* self = GetTransform();
     self->SetParent(object->GetTransform(), false);
     self->SetLocalRotation(Quaternion::Identity);
@@ -193,6 +195,8 @@ void BoxSelection::OnDestroyOverride() {
     if (RuntimeWindow* window = Window()) window->Container().UnregisterFallback<IBoxSelection>(this);
     ReleaseActiveTool();
     m_selectionRenderer.reset();
+    // This object lives below the canvas it made, so the canvas goes at the end of the frame.
+    if (SceneObject* canvas = m_createdCanvas.Get()) Destroy(canvas);
 }
 
 RuntimeTools* BoxSelection::Tools() const {

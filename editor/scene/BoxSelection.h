@@ -15,8 +15,8 @@
 //   Start      takes the window's view root and the camera of its canvas.
 //   activation enables the rectangle's canvas with the window, disables it (and gives up the active
 //              tool) when the window is deactivated.
-//   OnDestroy  unregisters, gives up the active tool, drops the picker; what Awake made of the
-//              canvas is destroyed with its object.
+//   OnDestroy  unregisters, gives up the active tool, drops the picker and destroys the canvas
+//              object it made (with this object below it) at the end of the frame.
 #include "editor/core/KuvComponent.h"
 #include "editor/scene/BoxSelectionRenderer.h"
 #include "editor/scene/IBoxSelection.h"
@@ -118,6 +118,7 @@ private:
     Ref<fig::Image> m_image;
     Ref<RectTransform> m_rectTransform;
     Ref<fig::Canvas> m_canvas;
+    Ref<SceneObject> m_createdCanvas;
     bool m_isDragging = false;
     Vector3 m_startMousePosition;
     Vector2 m_startPt, m_endPt;

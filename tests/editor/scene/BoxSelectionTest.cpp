@@ -4,6 +4,7 @@
 
 #include "editor/scene/BoxSelectionInput.h"
 #include "platform/core/Destroy.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
@@ -84,8 +85,11 @@ TEST_F(BoxSelectionTest, ItDrawsOnACanvasOfItsOwnAndServesTheWindowUntilDestroye
     EXPECT_EQ(image->GetType(), ImageType::Sliced);
     EXPECT_FALSE(image->RaycastTarget());
     EXPECT_EQ(window->Container().Resolve<IBoxSelection>(), box);
+    const Ref<SceneObject> made(canvas->GetSceneObject());
     DestroyImmediate(box);
     EXPECT_EQ(window->Container().Resolve<IBoxSelection>(), nullptr);
+    Engine::RunFrame();
+    EXPECT_FALSE(made) << "the canvas it made goes with it";
 }
 
 TEST_F(BoxSelectionTest, EachMethodSelectsWhatItsTestAccepts) {
@@ -147,7 +151,7 @@ TEST_F(BoxSelectionTest, ADragInEitherDirectionSelectsTheSameAndDrawsFromItsStar
             EXPECT_FALSE(kuv->tools.ActiveTool());
             EXPECT_EQ(box->Rectangle()->SizeDelta(), Vector2::Zero);
         }
-        DestroyImmediate(box->Canvas()->GetSceneObject());
+        DestroyImmediate(box->GetSceneObject());
     }
 }
 
