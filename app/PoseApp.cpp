@@ -2,13 +2,21 @@
 
 #include "app/AudioManager.h"
 #include "app/BoneController.h"
+#include "app/ButtonGroup.h"
 #include "app/DebugPanel.h"
+#include "app/ExtraInfoButton.h"
+#include "app/ExtraInfoModule.h"
 #include "app/GameManager.h"
+#include "app/GameOver.h"
 #include "app/Handle.h"
+#include "app/HideLoadingImage.h"
+#include "app/Menu.h"
 #include "app/ModelController.h"
+#include "app/plat.h"
 #include "platform/anim/AnimationTypes.h"
 #include "platform/host/SceneDump.h"
 #include "platform/model/ModelImporter.h"
+#include "platform/ui/Text.h"
 
 namespace fig {
 
@@ -32,6 +40,10 @@ Json BipedIKDetail(const Component& component) {
     return out;
 }
 
+Json TextDetail(const Component& component) {
+    return Json{{"text", static_cast<const Text&>(component).GetText()}};
+}
+
 Json RendererDetail(const Component& component) {
     Json names = Json::array();
     for (const Ref<Material>& material : static_cast<const Renderer&>(component).SharedMaterials())
@@ -48,11 +60,16 @@ void RegisterPoseApp() {
         // Naming each component type links its file in, which registers the type for scene files.
         for (const TypeInfo* type : {&GameManager::StaticType(), &ModelController::StaticType(),
                                      &BoneController::StaticType(), &Handle::StaticType(),
-                                     &DebugPanel::StaticType(), &AudioManager::StaticType()})
+                                     &DebugPanel::StaticType(), &AudioManager::StaticType(),
+                                     &Menu::StaticType(), &ButtonGroup::StaticType(),
+                                     &ExtraInfoModule::StaticType(), &ExtraInfoButton::StaticType(),
+                                     &GameOver::StaticType(),
+                                     &HideLoadingImage::StaticType(), &plat::StaticType()})
             (void)type;
         SceneDump::AddDetail(Animator::StaticType(), &AnimatorDetail);
         SceneDump::AddDetail(BipedIK::StaticType(), &BipedIKDetail);
         SceneDump::AddDetail(Renderer::StaticType(), &RendererDetail);
+        SceneDump::AddDetail(Text::StaticType(), &TextDetail);
         return true;
     }();
     (void)registered;

@@ -133,6 +133,9 @@ void RuntimeCameraWindow::ResetCullingMask(fig::Camera* camera) {
 // ---- Resizing ----------------------------------------------------------------------------------
 
 void RuntimeCameraWindow::OnEnable() {
+    // A canvas lays itself out over the screen when it first draws: a window enabled before that
+    // (in the scene's first frame) would size its camera from the canvas' default rect.
+    if (fig::Canvas* canvas = Canvas()) canvas->RootCanvas()->Refresh();
     CheckResize();
 }
 

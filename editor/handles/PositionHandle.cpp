@@ -6,6 +6,7 @@
 #include "editor/core/Pointer.h"
 #include "editor/core/RuntimeWindow.h"
 #include "editor/graphics/HandleCameraView.h"
+#include "editor/graphics/PositionHandleModel.h"
 #include "editor/graphics/RuntimeHandlesComponent.h"
 #include "editor/handles/PositionDrag.h"
 #include "editor/handles/GroundSnap.h"
@@ -35,6 +36,7 @@ std::shared_ptr<LockObject> PositionHandle::WithViewLock(const std::shared_ptr<L
 
 void PositionHandle::SetIsInVertexSnappingMode(bool value) {
     m_isInVertexSnappingMode = value;
+    if (auto* model = dynamic_cast<PositionHandleModel*>(Model.Get())) model->SetIsVertexSnapping(value);
     if (!value) SetSelectedAxis(RuntimeHandleAxis::None);
     RequestRedraw(); // the snap point shows or hides
 }

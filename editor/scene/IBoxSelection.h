@@ -2,6 +2,7 @@
 // IBoxSelection: the rectangle dragged over a scene window to select what lies inside it. Begin is
 // raised before a box starts (a listener may cancel it), Filtering once per object about to be
 // selected (any listener may veto it), Selection with the result when the box ends.
+#include "editor/scene/BeginBoxSelectionArgs.h"
 #include "editor/scene/BoxSelectionArgs.h"
 #include "editor/scene/BoxSelectionMethod.h"
 #include "editor/scene/FilteringArgs.h"

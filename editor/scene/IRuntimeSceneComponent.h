@@ -16,7 +16,8 @@ namespace fig::editor {
 
 class SceneGizmo;
 
-class IRuntimeSceneComponent : public IRuntimeSelectionComponent {
+// Virtual, so that the navigating component shares the selection component's implementation of it.
+class IRuntimeSceneComponent : public virtual IRuntimeSelectionComponent {
 public:
     // ---- Scene gizmo -------------------------------------------------------------------------------
 

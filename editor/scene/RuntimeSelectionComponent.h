@@ -43,7 +43,7 @@ namespace fig::editor {
 
 class RuntimeTools;
 
-class RuntimeSelectionComponent : public KuvComponent, public IRuntimeSelectionComponent {
+class RuntimeSelectionComponent : public KuvComponent, public virtual IRuntimeSelectionComponent {
     FIG_OBJECT(RuntimeSelectionComponent, KuvComponent)
 public:
     // How a click finds scene objects.

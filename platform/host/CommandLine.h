@@ -20,7 +20,7 @@ struct ScreenshotRequest {
 struct CommandLine {
     static constexpr int DefaultWidth = 540;
     static constexpr int DefaultHeight = 960;
-    static constexpr const char* DefaultScene = "Demo";
+    static constexpr const char* DefaultScene = "Menu";
 
     bool headless = false;
     bool help = false;

@@ -15,7 +15,9 @@
 namespace fig {
 
 FIG_DEFINE_TYPE(Canvas, t) {
-    t.DisallowMultiple().template Requires<RectTransform>();
+    t.DisallowMultiple()
+        .template Requires<RectTransform>()
+        .Property("sortingOrder", &Canvas::SortingOrder, &Canvas::SetSortingOrder);
 }
 
 namespace {

@@ -8,7 +8,12 @@
 namespace fig {
 
 FIG_DEFINE_TYPE(CanvasScaler, t) {
-    t.DisallowMultiple().template Requires<Canvas>();
+    t.DisallowMultiple()
+        .template Requires<Canvas>()
+        .Property("uiScaleMode", &CanvasScaler::UIScaleMode, &CanvasScaler::SetUIScaleMode)
+        .Property("scaleFactor", &CanvasScaler::ScaleFactor, &CanvasScaler::SetScaleFactor)
+        .Property("referenceResolution", &CanvasScaler::ReferenceResolution, &CanvasScaler::SetReferenceResolution)
+        .Property("matchWidthOrHeight", &CanvasScaler::MatchWidthOrHeight, &CanvasScaler::SetMatchWidthOrHeight);
 }
 
 void CanvasScaler::SetReferencePixelsPerUnit(float pixelsPerUnit) {

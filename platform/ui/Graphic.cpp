@@ -10,7 +10,9 @@
 namespace fig {
 
 FIG_DEFINE_TYPE(Graphic, t) {
-    t.template Requires<RectTransform>();
+    t.template Requires<RectTransform>()
+        .Property("color", &Graphic::GetColor, &Graphic::SetColor)
+        .Property("raycastTarget", &Graphic::RaycastTarget, &Graphic::SetRaycastTarget);
 }
 
 void Graphic::SetColor(const Color& color) {

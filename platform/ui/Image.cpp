@@ -11,7 +11,10 @@
 namespace fig {
 
 FIG_DEFINE_TYPE(Image, t) {
-    (void)t;
+    t.Property("sprite", [](const Image& i) { return Ref<Sprite>(i.GetSprite()); },
+               [](Image& i, Ref<Sprite> sprite) { i.SetSprite(sprite.Get()); })
+        .Property("type", &Image::GetType, &Image::SetType)
+        .Property("preserveAspect", &Image::PreserveAspect, &Image::SetPreserveAspect);
 }
 
 // ---------------------------------------------------------------------------------------------------

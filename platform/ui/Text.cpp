@@ -14,7 +14,13 @@
 namespace fig {
 
 FIG_DEFINE_TYPE(Text, t) {
-    (void)t;
+    t.Property("text", &Text::GetText, &Text::SetText)
+        .Property("fontSize", &Text::FontSize, &Text::SetFontSize)
+        .Property("alignment", &Text::Alignment, &Text::SetAlignment)
+        .Property("horizontalOverflow", &Text::HorizontalOverflow, &Text::SetHorizontalOverflow)
+        .Property("verticalOverflow", &Text::VerticalOverflow, &Text::SetVerticalOverflow)
+        .Property("lineSpacing", &Text::LineSpacing, &Text::SetLineSpacing)
+        .Property("richText", &Text::RichTextEnabled, &Text::SetRichText);
 }
 
 namespace {

@@ -26,9 +26,10 @@ std::vector<RuntimeWindow*> SelectionKuv::Windows() const {
 
 void SelectionTest::SetUp() {
     EngineTest::SetUp();
-    IOC::Clear();
-    kuv = SceneObject::Create("Editor")->AddComponent<SelectionKuv>();
-    IOC::Register<IKuv>(kuv);
+    MakeEditorAndWindow<SelectionKuv>();
+}
+
+void SelectionTest::MakeWindow() {
     camera = SceneObject::Create("SceneCamera")->AddComponent<Camera>();
     camera->GetTransform()->SetPosition(Vector3(0, 0, -10));
     window = MakeSceneCameraWindow(*camera, Vector2(540, 960));

@@ -78,6 +78,14 @@ class SelectionTest : public ::fig::test::EngineTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The editor root of type K (a SelectionKuv), registered, and the scene window; after
+    // EngineTest::SetUp.
+    template <class K> void MakeEditorAndWindow() {
+        IOC::Clear();
+        kuv = SceneObject::Create("Editor")->AddComponent<K>();
+        IOC::Register<IKuv>(kuv);
+        MakeWindow();
+    }
 
     // The component on an object "Scene View" whose children "Move", "Rotate" and "Scale" carry the
     // handles; `configure` runs on it before its object is activated.
@@ -109,6 +117,7 @@ protected:
     Camera* camera = nullptr;
 
 private:
+    void MakeWindow();
     SceneObject* NewComponentObject();
 };
 

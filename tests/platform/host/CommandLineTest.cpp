@@ -37,7 +37,7 @@ TEST(CommandLineTest, DefaultsRunUntilClosed) {
     EXPECT_FALSE(r.options.headless);
     EXPECT_FALSE(r.options.keepLog);
     EXPECT_EQ(r.options.frames, -1);
-    EXPECT_EQ(r.options.scene, "Demo");
+    EXPECT_EQ(r.options.scene, "Menu");
     EXPECT_EQ(r.options.width, 540);
     EXPECT_EQ(r.options.height, 960);
     EXPECT_TRUE(r.options.inputScript.empty() && r.options.recordPath.empty() && r.options.dumpPath.empty());
