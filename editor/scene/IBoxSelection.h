@@ -11,15 +11,15 @@
 
 namespace fig {
 class Canvas;
-}
+class Object;
+} // namespace fig
 
 namespace fig::editor {
 
-class IBoxSelection;
-
-using BeginBoxSelectionEvent = Event<IBoxSelection*, BeginBoxSelectionArgs&>;
-using BoxFilteringEvent = Event<IBoxSelection*, FilteringArgs&>;
-using BoxSelectionEvent = Event<IBoxSelection*, const BoxSelectionArgs&>;
+// Raised with the box selection component as the sender.
+using BeginBoxSelectionEvent = Event<Object*, BeginBoxSelectionArgs&>;
+using BoxFilteringEvent = Event<Object*, FilteringArgs&>;
+using BoxSelectionEvent = Event<Object*, const BoxSelectionArgs&>;
 
 class IBoxSelection {
 public:

@@ -125,7 +125,7 @@ TEST_F(BoxSelectionTest, ADragInEitherDirectionSelectsTheSameAndDrawsFromItsStar
         box->SetMethod(BoxSelectionMethod::BoundsCenter);
         Names_ heard;
         box->Selection().Add(
-            [&](IBoxSelection*, const BoxSelectionArgs& args) { heard = Names(args.GameObjects); });
+            [&](Object*, const BoxSelectionArgs& args) { heard = Names(args.GameObjects); });
         const Vector3 lowLeft(-1, -1, 0), highRight(1, 1, 0);
         struct Case {
             const char* name;
@@ -168,7 +168,7 @@ TEST_F(BoxSelectionTest, WithoutSelectionListenersTheEditorSelectionIsSetUnlessT
 }
 
 TEST_F(BoxSelectionTest, ACancelledBeginStartsNoBox) {
-    box->Begin().Add([](IBoxSelection*, BeginBoxSelectionArgs& args) { args.Cancel = true; });
+    box->Begin().Add([](Object*, BeginBoxSelectionArgs& args) { args.Cancel = true; });
     PointAt(Vector3(-1, -1, 0));
     box->BeginSelect();
     PointAt(Vector3(1, 1, 0));
@@ -180,10 +180,10 @@ TEST_F(BoxSelectionTest, ACancelledBeginStartsNoBox) {
 // One listener vetoes Core, a later one writes Cancel = false for everything: Core stays out, for a
 // geometric method and for the pixel-exact one.
 TEST_F(BoxSelectionTest, AVetoCannotBeUndoneByAnotherListener) {
-    box->Filtering().Add([](IBoxSelection*, FilteringArgs& args) {
+    box->Filtering().Add([](Object*, FilteringArgs& args) {
         if (args.Object()->Name() == "Core") args.SetCancel(true);
     });
-    box->Filtering().Add([](IBoxSelection*, FilteringArgs& args) { args.SetCancel(false); });
+    box->Filtering().Add([](Object*, FilteringArgs& args) { args.SetCancel(false); });
     box->SetMethod(BoxSelectionMethod::LooseFitting);
     EXPECT_EQ(Names(box->ObjectsInside(Box())), (Names_{"Backdrop", "Behind", "Corner"}));
     box->SetMethod(BoxSelectionMethod::PixelPerfectDepthTest);
