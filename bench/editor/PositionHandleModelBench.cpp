@@ -1,4 +1,5 @@
-// One hovered frame of a position handle drawn with its mesh model, on the hovered-handle view
+// One hovered frame of a position handle drawn with its mesh model (the copy of the shipped
+// "PositionHandleModel" template that its "Model" field links), on the hovered-handle view
 // (HoveredHandleView.h) with the editor graphics service. Each iteration moves the pointer one pixel along the screen image of the X
 // axis, then runs the window's hit tester (which raycasts the model's colliders), the handle's
 // per-frame step (which follows its target and poses the model), the model's per-frame step (camera
@@ -9,10 +10,11 @@
 #include "bench/editor/HoveredHandleView.h"
 #include "editor/graphics/BaseHandleModel.h"
 #include "editor/graphics/KuvGraphics.h"
-#include "editor/handles/HandleModelFactory.h"
 #include "editor/handles/PositionHandle.h"
 #include "editor/handles/RuntimeHandlesHitTester.h"
 #include "platform/core/Engine.h"
+#include "platform/core/ObjectTemplate.h"
+#include "platform/core/Resources.h"
 #include "platform/core/SceneObject.h"
 
 namespace fig::editor {
@@ -27,9 +29,11 @@ void BM_PositionHandleModelHoveredFrame(benchmark::State& state) {
     SceneObject* object = SceneObject::Create("Handle", false);
     auto* handle = object->AddComponent<PositionHandle>();
     handle->SetWindow(view.window);
+    if (const Ref<ObjectTemplate> source = Resources::Load<ObjectTemplate>("PositionHandleModel"))
+        handle->Type().FindField("Model")->set(*handle, Ref<Object>(source->Root()->GetComponent<BaseHandleModel>()));
     object->SetActive(true);
     handle->SetTargets({view.target});
-    BaseHandleModel* model = HandleModelFactory::Create(*handle);
+    BaseHandleModel* model = handle->Model.Get();
     Engine::RunFrame();
     RuntimeHandlesHitTester* hitTester = handle->HitTester.Get();
     if (!hitTester || !model || !model->DrawingTarget() || handle->Rotation() == Quaternion::Identity) {

@@ -18,7 +18,14 @@
 namespace fig::editor {
 
 FIG_DEFINE_TYPE(PositionHandleModel, t) {
-    t.Priority(5);
+    t.Priority(5)
+        .Field("m_quadTransparency", &PositionHandleModel::m_quadTransparency)
+        .Field("m_radius", &PositionHandleModel::m_radius)
+        .Field("m_length", &PositionHandleModel::m_length)
+        .Field("m_arrowRadius", &PositionHandleModel::m_arrowRadius)
+        .Field("m_arrowLength", &PositionHandleModel::m_arrowLength)
+        .Field("m_quadLength", &PositionHandleModel::m_quadLength)
+        .Field("m_useColliders", &PositionHandleModel::m_useColliders);
 }
 
 namespace parts = HandleModelParts;

@@ -16,7 +16,11 @@
 namespace fig::editor {
 
 FIG_DEFINE_TYPE(RotationHandleModel, t) {
-    t.Priority(5);
+    t.Priority(5)
+        .Field("m_minorRadius", &RotationHandleModel::m_minorRadius)
+        .Field("m_majorRadius", &RotationHandleModel::m_majorRadius)
+        .Field("m_outerRadius", &RotationHandleModel::m_outerRadius)
+        .Field("m_useColliders", &RotationHandleModel::m_useColliders);
 }
 
 namespace parts = HandleModelParts;

@@ -15,7 +15,11 @@
 namespace fig::editor {
 
 FIG_DEFINE_TYPE(ScaleHandleModel, t) {
-    t.Priority(5);
+    t.Priority(5)
+        .Field("m_radius", &ScaleHandleModel::m_radius)
+        .Field("m_length", &ScaleHandleModel::m_length)
+        .Field("m_arrowRadius", &ScaleHandleModel::m_arrowRadius)
+        .Field("m_useColliders", &ScaleHandleModel::m_useColliders);
 }
 
 namespace parts = HandleModelParts;

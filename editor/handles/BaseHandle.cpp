@@ -23,6 +23,8 @@
 #include "editor/model/RecordGroup.h"
 #include "editor/model/RuntimeTools.h"
 #include "platform/core/Destroy.h"
+#include "platform/core/Instantiate.h"
+#include "platform/core/ObjectTemplate.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
@@ -40,6 +42,7 @@ FIG_DEFINE_TYPE(BaseHandle, t) {
         .Field("EnableUndo", &BaseHandle::EnableUndo)
         .Field("HitTester", &BaseHandle::HitTester)
         .Field("Appearance", &BaseHandle::Appearance)
+        .Property("Model", &BaseHandle::ModelSetting, &BaseHandle::SetModelSetting)
         .Field("m_targets", &BaseHandle::m_targets);
 }
 
@@ -650,6 +653,8 @@ void BaseHandle::AwakeOverride() {
         SetTargets({Ref<Transform>(GetTransform())});
         SetSharedLockObject(lock);
     }
+    if (const BaseHandleModel* source = m_modelTemplate.Get()) SetModel(CopyModelTemplate(*source));
+    else if (BaseHandleModel* model = OwnModel()) SetModel(model);
 }
 
 void BaseHandle::Start() {
@@ -697,12 +702,12 @@ void BaseHandle::OnDestroyOverride() {
     UnsubscribeFromOwner();
     UnsubscribeFromEditor();
     DestroyCommonCenter(false);
-    if (BaseHandleModel* model = Model.Get()) Destroy(model->GetSceneObject());
+    if (BaseHandleModel* model = OwnModel()) Destroy(model->GetSceneObject());
     ReleaseActiveTool();
 }
 
 void BaseHandle::OnTransformParentChanged() {
-    BaseHandleModel* model = Model.Get();
+    BaseHandleModel* model = OwnModel();
     if (!model) return;
     model->GetTransform()->SetParent(GetTransform()->Parent(), true);
     if (IsStarted()) SyncModelTransform();
@@ -726,12 +731,31 @@ void BaseHandle::SetModel(BaseHandleModel* model) {
 }
 
 void BaseHandle::ShowModel(bool active) {
-    if (BaseHandleModel* model = Model.Get())
+    if (BaseHandleModel* model = OwnModel())
         model->GetSceneObject()->SetActive(active && GetSceneObject()->ActiveInHierarchy() && Enabled());
 }
 
 void BaseHandle::GiveModelLock() {
-    if (BaseHandleModel* model = Model.Get()) model->SetLock(m_sharedLockObject);
+    if (BaseHandleModel* model = OwnModel()) model->SetLock(m_sharedLockObject);
+}
+
+BaseHandleModel* BaseHandle::OwnModel() const {
+    BaseHandleModel* model = Model.Get();
+    return model && !ObjectTemplate::Owning(*model) ? model : nullptr;
+}
+
+void BaseHandle::SetModelSetting(Ref<BaseHandleModel> value) {
+    const bool fromTemplate = value && ObjectTemplate::Owning(*value);
+    m_modelTemplate = fromTemplate ? value : nullptr;
+    if (!fromTemplate) Model = value;
+}
+
+BaseHandleModel* BaseHandle::CopyModelTemplate(const BaseHandleModel& source) const {
+    BaseHandleModel* copy = InstantiateInactive(&source, GetTransform()->Parent());
+    SceneObject* object = copy->GetSceneObject();
+    object->SetName(source.GetSceneObject()->Name());
+    object->SetHideFlags(object->GetHideFlags() | HideFlags::DontSave);
+    return copy;
 }
 
 void BaseHandle::SyncModelTransform() {

@@ -6,8 +6,9 @@
 // undo records around a drag, axis locks and drawing through the window camera's command buffer.
 //
 // Lifecycle:
-//   Awake      joins AllHandles, resolves the shared appearance and the window's hit tester, and
-//              writes the scene's targets (or the handle's own transform when there are none).
+//   Awake      joins AllHandles, resolves the shared appearance and the window's hit tester,
+//              writes the scene's targets (or the handle's own transform when there are none), then
+//              attaches the scene's model (a copy of it when it lies in an object template).
 //   Start      finds or adds the BaseHandleInput, finds the command-buffer owner and subscribes to
 //              its refresh event, then OnStartOverride.
 //   OnEnable   subscribes to the tools and the undo (tokens kept), registers with the hit tester,
@@ -21,6 +22,10 @@
 // With a Model the handle draws through the model instead of the command buffer: the model follows
 // the handle's pose at a constant size on screen (SyncModelTransform), shows the selected axis and
 // the locks, is switched with the handle and is destroyed with it; the handles' hit tests ask it.
+// The scene field "Model" may link a model inside an object template: on creation (at the end of
+// Awake) the handle copies it inactive under its own parent, attaches the copy (SetModel) and so
+// activates it. The template is never changed or destroyed by the handle; the copy is not saved
+// with the scene, which keeps the link to the template instead.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -71,7 +76,8 @@ public:
     bool EnableUndo = true;
     Ref<RuntimeHandlesHitTester> HitTester;
     Ref<RuntimeHandlesComponent> Appearance;
-    // The mesh model the handle is drawn with; empty for command-buffer drawing.
+    // The mesh model the handle is drawn with (the copy, for a template model); empty for
+    // command-buffer drawing.
     Ref<BaseHandleModel> Model;
 
     // Every live handle, in creation order.
@@ -110,8 +116,9 @@ public:
     RuntimePivotRotation PivotRotation() const;
     Vector3 CustomPivot() const;
 
-    Vector3 Position() const;
-    void SetPosition(const Vector3& position);
+    // The handle's point: its transform's position unless a handle places it elsewhere.
+    virtual Vector3 Position() const;
+    virtual void SetPosition(const Vector3& position);
 
     // ---- Targets -----------------------------------------------------------------------------------
 
@@ -245,6 +252,14 @@ private:
     void SyncScale();
     void ShowModel(bool active);
     void GiveModelLock();
+    // Model, unless it is an object of a template (which the handle never changes).
+    BaseHandleModel* OwnModel() const;
+    // The scene field "Model": the template model the copy was made from, else Model.
+    Ref<BaseHandleModel> ModelSetting() const { return m_modelTemplate ? m_modelTemplate : Model; }
+    // A model of a template is kept for copying on creation; any other becomes Model.
+    void SetModelSetting(Ref<BaseHandleModel> value);
+    // The inactive copy, under the handle's parent and named like the template's object.
+    BaseHandleModel* CopyModelTemplate(const BaseHandleModel& source) const;
 
     void OnRuntimeToolChanged();
     void OnPivotModeChanged();
@@ -288,6 +303,7 @@ private:
     Matrix4x4 m_commonCenterParentWorld;
     Ref<BaseHandleInput> m_input;
     TransformList m_targets;
+    Ref<BaseHandleModel> m_modelTemplate;
 
     // Subscriptions to the tools and the undo of the editor they were made on.
     ServiceLink<IKuv> m_subscribedEditor;

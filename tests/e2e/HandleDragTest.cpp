@@ -1,11 +1,14 @@
 // The editor in a scene file, driven by the real program: a finger or the mouse drags the position
-// handle's Y arrow, then the undo input's keys undo and redo the drag.
+// handle's Y arrow, then the undo input's keys undo and redo the drag. Each test runs on the scene
+// whose handles are drawn into the command buffer and on its variant whose handles link mesh
+// models in object templates.
 #include "tests/e2e/ProgramRun.h"
 
 #include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -20,7 +23,7 @@ namespace {
 using nlohmann::json;
 using Vec = std::array<double, 3>;
 
-// The camera of tests/e2e/assets/scenes/HandleDrag.json: 6 units from the cube at the origin,
+// The camera of tests/e2e/assets/scenes/HandleDrag.json (and of HandleDragModel.json): 6 units from the cube at the origin,
 // looking at it turned 30 degrees about up and 20 degrees down, on a 540 x 960 screen.
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kFieldOfView = 60, kYaw = 30, kPitch = 20, kDistance = 6;
@@ -90,30 +93,71 @@ std::string DragScript(bool finger) {
     return script + Shortcut(10, "Z") + Shortcut(13, "Y");
 }
 
-class HandleDragTest : public ProgramRun {
+// A scene of the test and whether its handles link template models.
+struct DragScene {
+    const char* file;
+    bool models;
+};
+
+void PrintTo(const DragScene& scene, std::ostream* out) {
+    *out << scene.file;
+}
+
+class HandleDragTest : public ProgramRun, public ::testing::WithParamInterface<DragScene> {
 protected:
-    // The main asset folder (shaders and the handles' textures) with the test's scene given by path.
+    // The main asset folder (shaders, the handles' textures and model templates) with the test's
+    // scene given by path.
     std::string SceneArgs() const {
         const std::filesystem::path e2e(FIGURINE_E2E_ASSETS);
         const std::filesystem::path assets = e2e.parent_path().parent_path().parent_path() / "assets";
         return "--headless --fixed-dt 0.02 --assets '" + assets.string() + "' --scene '" +
-               (e2e / "scenes" / "HandleDrag.json").string() + "'";
+               (e2e / "scenes" / GetParam().file).string() + "'";
     }
 
-    // The cube's world position after `frames` frames of the script.
-    Vec CubeAfter(int frames) {
+    // The scene dump after `frames` frames of the script.
+    json DumpAfter(int frames) {
         const std::string args = SceneArgs() + " --input " + Quoted("drag.jsonl") + " --frames " +
                                  std::to_string(frames) + " --dump " + Quoted("dump.json");
         EXPECT_EQ(Run(args), 0) << m_stderr;
-        const json dump = json::parse(ReadFile(Path("dump.json")));
+        return json::parse(ReadFile(Path("dump.json")));
+    }
+
+    // The dumped object at `path`, or null.
+    static json Find(const json& dump, const std::string& path) {
         for (const json& object : dump["objects"])
-            if (object["path"] == "/Cube") return {object["position"][0], object["position"][1], object["position"][2]};
-        ADD_FAILURE() << "no /Cube in the dump";
-        return {};
+            if (object["path"] == path) return object;
+        return nullptr;
+    }
+
+    static Vec PositionOf(const json& object) {
+        return {object["position"][0], object["position"][1], object["position"][2]};
+    }
+
+    // The cube's world position after `frames` frames of the script; in the scene with models the
+    // position handle's model has followed it.
+    Vec CubeAfter(int frames) {
+        const json dump = DumpAfter(frames);
+        const json cube = Find(dump, "/Cube");
+        if (cube.is_null()) {
+            ADD_FAILURE() << "no /Cube in the dump";
+            return {};
+        }
+        const json model = Find(dump, "/Handles/PositionHandleModel");
+        EXPECT_EQ(model.is_null(), !GetParam().models);
+        if (!model.is_null()) {
+            for (int i = 0; i < 3; ++i) EXPECT_NEAR(PositionOf(model)[i], PositionOf(cube)[i], 1e-4);
+        }
+        return PositionOf(cube);
     }
 };
 
-TEST_F(HandleDragTest, DraggingTheYArrowMovesTheTargetAlongYAndUndoRedoFollow) {
+INSTANTIATE_TEST_SUITE_P(Scenes, HandleDragTest,
+                         ::testing::Values(DragScene{"HandleDrag.json", false}, DragScene{"HandleDragModel.json", true}),
+                         [](const ::testing::TestParamInfo<DragScene>& scene) {
+                             return std::string(scene.param.models ? "Models" : "Drawn");
+                         });
+
+TEST_P(HandleDragTest, DraggingTheYArrowMovesTheTargetAlongYAndUndoRedoFollow) {
     const double length = DragLength();
     ASSERT_GT(length, 0.3);
     for (const bool finger : {true, false}) {
@@ -135,7 +179,7 @@ TEST_F(HandleDragTest, DraggingTheYArrowMovesTheTargetAlongYAndUndoRedoFollow) {
     }
 }
 
-TEST_F(HandleDragTest, TheHandleIsDrawnOverTheTarget) {
+TEST_P(HandleDragTest, TheHandleIsDrawnOverTheTarget) {
     ASSERT_EQ(Run(SceneArgs() + " --frames 3 --screenshot 3:" + Quoted("shot.png")), 0) << m_stderr;
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(Path("shot.png").c_str(), &width, &height, &channels, 3);
@@ -158,6 +202,11 @@ TEST_F(HandleDragTest, TheHandleIsDrawnOverTheTarget) {
         rows += found ? 1 : 0;
     }
     EXPECT_EQ(rows, 41);
+    // The drawn arrow is a line two pixels wide; the model's shaft is a solid mesh about twelve.
+    int wide = 0;
+    for (int x = centreX - 20; x <= centreX + 20; ++x) wide += isYAxis(x, pressRow) ? 1 : 0;
+    if (GetParam().models) EXPECT_GE(wide, 8);
+    else EXPECT_LE(wide, 3);
     EXPECT_FALSE(isYAxis(0, 0));
     EXPECT_FALSE(isYAxis(width - 1, height - 1));
     stbi_image_free(pixels);

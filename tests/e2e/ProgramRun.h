@@ -1,6 +1,7 @@
 #pragma once
 // Runs the real `figurine` program on the scenes of tests/e2e/assets, each test in a fresh
 // temporary folder, keeping its exit status and what it wrote to stderr.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,9 +23,10 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 class ProgramRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("figurine-e2e-" + std::to_string(getpid()) + "-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // A parameterised test's name holds a '/': one folder per test all the same.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '-');
+        m_dir = std::filesystem::temp_directory_path() / ("figurine-e2e-" + std::to_string(getpid()) + "-" + test);
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
     }

@@ -1,6 +1,8 @@
 #include "tests/editor/handles/CameraHandleFixture.h"
 
 #include "editor/graphics/RuntimeHandlesComponent.h"
+#include "platform/core/ObjectTemplate.h"
+#include "platform/core/Resources.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -27,6 +29,12 @@ void CameraHandleTest::SetUp() {
     cameraWindow->SetIsPointerOver(true);
     window = cameraWindow;
     camera->SetPixelRect(Rect(0, 0, 540, 960));
+}
+
+void CameraHandleTest::SetModelField(BaseHandle& handle, const std::string& templateName) {
+    const Ref<ObjectTemplate> source = Resources::Load<ObjectTemplate>(templateName);
+    ASSERT_TRUE(source) << templateName;
+    handle.Type().FindField("Model")->set(handle, Ref<Object>(source->Root()->GetComponent<BaseHandleModel>()));
 }
 
 void CameraHandleTest::PointAt(const Vector3& world) {

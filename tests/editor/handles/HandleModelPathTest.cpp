@@ -1,13 +1,13 @@
-// A handle with a model: the factory builds the model matching the handle, the model follows the
-// handle's pose at a constant size on screen, hovering selects through the model's colliders, and
-// the model is switched and destroyed with its handle.
+// A handle with a model: the handle's template model (linked in its "Model" field) is copied into
+// the model matching the handle, the model follows the handle's pose at a constant size on screen,
+// hovering selects through the model's colliders, and the model is switched and destroyed with its
+// handle.
 #include <gtest/gtest.h>
 
 #include "editor/graphics/PositionHandleModel.h"
 #include "editor/graphics/RotationHandleModel.h"
 #include "editor/graphics/RuntimeHandlesComponent.h"
 #include "editor/graphics/ScaleHandleModel.h"
-#include "editor/handles/HandleModelFactory.h"
 #include "editor/handles/PositionHandle.h"
 #include "editor/handles/RotationHandle.h"
 #include "editor/handles/ScaleHandle.h"
@@ -21,11 +21,11 @@ namespace {
 
 class HandleModelPathTest : public CameraHandleTest {};
 
-TEST_F(HandleModelPathTest, FactoryBuildsTheModelOfEachHandleKind) {
+TEST_F(HandleModelPathTest, EachHandleKindGetsItsModel) {
     Transform* target = MakeObject("A", Vector3::Zero);
-    auto* position = MakeCameraHandle<PositionHandle>("Position", target);
-    auto* rotation = MakeCameraHandle<RotationHandle>("Rotation", target);
-    auto* scale = MakeCameraHandle<ScaleHandle>("Scale", target);
+    auto* position = MakeCameraHandle<PositionHandle>("Position", target, true);
+    auto* rotation = MakeCameraHandle<RotationHandle>("Rotation", target, true);
+    auto* scale = MakeCameraHandle<ScaleHandle>("Scale", target, true);
     const struct {
         BaseHandle* handle;
         const TypeInfo& type;
@@ -34,10 +34,9 @@ TEST_F(HandleModelPathTest, FactoryBuildsTheModelOfEachHandleKind) {
                  {scale, ScaleHandleModel::StaticType()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type.Name());
-        BaseHandleModel* model = HandleModelFactory::Create(*c.handle);
+        BaseHandleModel* model = c.handle->Model.Get();
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(&model->Type(), &c.type);
-        EXPECT_EQ(c.handle->Model.Get(), model);
         EXPECT_EQ(model->Window(), window);
         EXPECT_EQ(model->GetTransform()->Parent(), c.handle->GetTransform()->Parent());
         EXPECT_TRUE(model->GetSceneObject()->ActiveInHierarchy());
@@ -48,9 +47,9 @@ TEST_F(HandleModelPathTest, FactoryBuildsTheModelOfEachHandleKind) {
 
 TEST_F(HandleModelPathTest, ModelFollowsTheHandleAndAnswersItsHitTest) {
     Transform* target = MakeObject("A", Vector3(1, 1, 0));
-    auto* handle = MakeCameraHandle<PositionHandle>("Handle", target);
+    auto* handle = MakeCameraHandle<PositionHandle>("Handle", target, true);
     Frame();
-    auto* model = dynamic_cast<PositionHandleModel*>(HandleModelFactory::Create(*handle));
+    auto* model = dynamic_cast<PositionHandleModel*>(handle->Model.Get());
     ASSERT_NE(model, nullptr);
     Frame();
     EXPECT_EQ(model->GetTransform()->Position(), target->Position());
