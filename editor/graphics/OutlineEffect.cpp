@@ -126,6 +126,7 @@ void OutlineEffect::RecreateCommandBuffer() {
     const RenderTargetIdentifier depthSource = PrepareRenderSize(samples);
     CommandBuffer& cmd = *m_commandBuffer;
     cmd.Clear();
+    DropDead();
     if (m_objectRenderers.empty() && m_customObjectRenderers.empty()) return;
 
     cmd.GetTemporaryRT(m_depthRTID, m_rtWidth, m_rtHeight, 0, FilterMode::Point, RenderTextureFormat::ARGB32, samples);
@@ -151,37 +152,33 @@ RenderTargetIdentifier OutlineEffect::PrepareRenderSize(int samples) {
     return camera.DepthTexture();
 }
 
+// Forgets renderers and prepasses whose objects died, so that nothing is recorded for them.
+void OutlineEffect::DropDead() {
+    if (std::erase_if(m_objectRenderers, [](const Ref<Renderer>& r) { return !r; }) > 0) {
+        m_objectRenderersHs.clear();
+        for (const Ref<Renderer>& r : m_objectRenderers) m_objectRenderersHs.insert(r->InstanceId());
+    }
+    std::erase_if(m_customObjectRenderers, [](const Prepass& p) { return !p.IsAlive() || !p.prepass->GetRenderer(); });
+}
+
 // The last added gets the first id, so ids run 0.25, 0.5, ... backwards through the list.
 void OutlineEffect::DrawObjectIds(uint32_t cullingMask) {
     CommandBuffer& cmd = *m_commandBuffer;
     Material* material = m_outlineMaterial.get();
     float id = 0.0f;
     for (size_t i = m_objectRenderers.size(); i-- > 0;) {
-        Renderer* renderer = m_objectRenderers[i].Get();
-        if (!renderer) {
-            m_objectRenderers.erase(m_objectRenderers.begin() + ptrdiff_t(i));
-            continue;
-        }
-        if (!IsDrawn(*renderer, cullingMask)) continue;
+        Renderer& renderer = *m_objectRenderers[i].Get();
+        if (!IsDrawn(renderer, cullingMask)) continue;
         id += kIdStep;
         cmd.SetGlobalFloat(m_objectIdID, id);
-        for (int subMesh = 0; subMesh < int(renderer->SharedMaterials().size()); ++subMesh) {
-            cmd.DrawRenderer(renderer, material, subMesh, kPassObjectDepth);
-            cmd.DrawRenderer(renderer, material, subMesh, kPassObjectId);
+        for (int subMesh = 0; subMesh < int(renderer.SharedMaterials().size()); ++subMesh) {
+            cmd.DrawRenderer(&renderer, material, subMesh, kPassObjectDepth);
+            cmd.DrawRenderer(&renderer, material, subMesh, kPassObjectId);
         }
-    }
-    // Dead renderers leave ids behind in the set; drop those too.
-    if (m_objectRenderersHs.size() != m_objectRenderers.size()) {
-        m_objectRenderersHs.clear();
-        for (const Ref<Renderer>& r : m_objectRenderers) m_objectRenderersHs.insert(r->InstanceId());
     }
     for (size_t i = m_customObjectRenderers.size(); i-- > 0;) {
         const Prepass& entry = m_customObjectRenderers[i];
-        Renderer* renderer = entry.IsAlive() ? entry.prepass->GetRenderer() : nullptr;
-        if (!renderer) {
-            m_customObjectRenderers.erase(m_customObjectRenderers.begin() + ptrdiff_t(i));
-            continue;
-        }
+        Renderer* renderer = entry.prepass->GetRenderer();
         if (!IsDrawn(*renderer, cullingMask)) continue;
         id += kIdStep;
         cmd.SetGlobalFloat(m_objectIdID, id);

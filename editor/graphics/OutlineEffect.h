@@ -85,6 +85,7 @@ private:
     void DetachBuffer();
     // Pick the render size and the depth the first pass tests against.
     RenderTargetIdentifier PrepareRenderSize(int samples);
+    void DropDead();
     // Draws every outlined renderer and prepass into the current target, each with its own id.
     void DrawObjectIds(uint32_t cullingMask);
     int FindPrepass(const ICustomOutlinePrepass* prepass) const;

@@ -13,6 +13,7 @@
 #include "editor/model/IRuntimeObjects.h"
 #include "editor/model/RuntimeSelectionUtil.h"
 #include "editor/model/RuntimeTools.h"
+#include "editor/scene/IBoxSelection.h"
 #include "editor/scene/IRuntimeSelectionComponent.h"
 #include "platform/core/Destroy.h"
 #include "platform/core/SceneObject.h"
@@ -225,8 +226,14 @@ bool RuntimeHighlightComponent::IsPointerOverHandle() const {
     return handle && handle->SelectedAxis() != RuntimeHandleAxis::None;
 }
 
-// The window has no box selection yet, so it is never the active tool.
-bool RuntimeHighlightComponent::IsBoxSelectionActive() const { return false; }
+bool RuntimeHighlightComponent::IsBoxSelectionActive() const {
+    RuntimeWindow* window = SceneWindow();
+    const IKuv* editor = m_editor.Get();
+    const RuntimeTools* tools = editor ? editor->Tools() : nullptr;
+    if (!window || !tools || !tools->ActiveTool()) return false;
+    const auto* box = dynamic_cast<const Object*>(window->Container().Resolve<IBoxSelection>());
+    return box && box == tools->ActiveTool().Get();
+}
 
 void RuntimeHighlightComponent::UpdateCollidersMode() {
     m_cameraTracker.Update();

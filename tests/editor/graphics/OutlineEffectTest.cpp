@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/graphics/CustomOutlinePrepass.h"
 #include "editor/graphics/OutlineEffect.h"
 #include "platform/core/Destroy.h"
 #include "platform/core/SceneObject.h"
@@ -29,11 +30,9 @@ out vec4 fragColor;
 void main() { fragColor = vec4(texture(_MainTex, v_uv).rgb, 1.0); }
 )";
 
-// Shows each outlined renderer's "_ObjectId" unblurred as its red channel: pass 0 writes the id,
-// pass 1 nothing, the blur, id and composite passes copy (the last over the whole camera image).
-std::string IdProbeShader() {
-    return std::string(R"(
-@shader "Test/OutlineIdProbe"
+// A shader whose first pass writes `red` (an expression of _ObjectId) as its red channel.
+std::string IdShader(const std::string& name, const std::string& red) {
+    return "@shader \"" + name + R"("
 @ztest Always
 @zwrite Off
 @cull Off
@@ -43,7 +42,14 @@ void main() { gl_Position = FigObjectToClipPos(fig_Position); }
 @fragment
 uniform float _ObjectId;
 out vec4 fragColor;
-void main() { fragColor = vec4(_ObjectId, 0.0, 0.0, 1.0); }
+void main() { fragColor = vec4()" + red + R"(, 0.0, 0.0, 1.0); }
+)";
+}
+
+// Shows each outlined renderer's "_ObjectId" unblurred as its red channel: pass 0 writes the id,
+// pass 1 nothing, the blur, id and composite passes copy (the last over the whole camera image).
+std::string IdProbeShader() {
+    return IdShader("Test/OutlineIdProbe", "_ObjectId") + R"(
 @pass
 @colormask 0
 @vertex
@@ -51,7 +57,7 @@ void main() { gl_Position = FigObjectToClipPos(fig_Position); }
 @fragment
 out vec4 fragColor;
 void main() { fragColor = vec4(0.0); }
-)") + kCopyPass + kCopyPass + kCopyPass;
+)" + kCopyPass + kCopyPass + kCopyPass;
 }
 
 // Screen x of the three quads at world x -0.6, 0 and 0.6 (one world unit is 32 pixels).
@@ -127,6 +133,31 @@ TEST_F(OutlineEffectTest, RenderersTheCameraDoesNotDrawKeepTheirPlaceButGetNoIdA
     effect->RecreateCommandBuffer();
     EXPECT_EQ(effect->ObjectRenderers().size(), 2u);
     EXPECT_EQ((IdsDrawn()), (std::array<int, 3>{0, 2, 1}));
+}
+
+TEST_F(OutlineEffectTest, CustomPrepassesDrawWithTheirOwnMaterialAndContinueTheIds) {
+    UseIdProbe();
+    Renderer* a = MakeQuad("A", -0.6f, 0.4f);
+    Renderer* b = MakeQuad("B", 0.0f, 0.4f);
+    Renderer* c = MakeQuad("C", 0.6f, 0.4f);
+    // Its own material writes the id plus a quarter, so it shows one more than the outline's passes.
+    const std::unique_ptr<Shader> ownShader =
+        Shader::FromSource(IdShader("Test/PrepassIdPlusAQuarter", "_ObjectId + 0.25"), "PrepassIdPlusAQuarter.shader");
+    Material own(Ref<Shader>(ownShader.get()));
+    auto* prepass = c->GetSceneObject()->AddComponent<CustomOutlinePrepass>();
+    prepass->Renderer = c;
+    prepass->PrepassMaterial = &own;
+    const std::array<Renderer*, 2> plain{a, b};
+    effect->AddRenderers(std::span<Renderer* const>(plain));
+    ICustomOutlinePrepass* custom = prepass;
+    effect->AddRenderers(std::span<ICustomOutlinePrepass* const>(&custom, 1));
+    EXPECT_EQ((IdsDrawn()), (std::array<int, 3>{2, 1, 4})) << "c: 0.75 after b and a, plus its quarter";
+
+    effect->ClearOutlineData();
+    EXPECT_EQ((IdsDrawn()), (std::array<int, 3>{0, 0, 2})) << "clearing keeps the custom prepasses";
+    DestroyImmediate(prepass);
+    effect->RecreateCommandBuffer();
+    EXPECT_EQ(effect->GetCommandBuffer()->CommandCount(), 0u);
 }
 
 TEST_F(OutlineEffectTest, NothingOutlinedRecordsNothing) {

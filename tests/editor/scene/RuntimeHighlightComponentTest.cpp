@@ -6,6 +6,7 @@
 
 #include "editor/graphics/IRenderersCache.h"
 #include "editor/handles/PositionHandle.h"
+#include "editor/scene/BoxSelection.h"
 #include "editor/scene/RuntimeHighlightComponent.h"
 #include "platform/render/MeshRenderer.h"
 #include "tests/editor/scene/SelectionFixture.h"
@@ -87,7 +88,7 @@ TEST_F(RuntimeHighlightComponentTest, AStillPointerHighlightsTheExposedObjectUnd
     EXPECT_TRUE(a->Enabled()) << "highlighted renderers keep being drawn by the scene";
 }
 
-TEST_F(RuntimeHighlightComponentTest, AHoveredHandleAxisOrAMovingCameraClearsTheHighlight) {
+TEST_F(RuntimeHighlightComponentTest, AHoveredHandleAxisTheBoxSelectionOrAMovingCameraClearsTheHighlight) {
     Renderer* a = Box("A", {0, 0, 0});
     Renderer* b = Box("B", {3, 0, 0});
     kuv->tools.SetCurrent(RuntimeTool::Move);
@@ -107,6 +108,16 @@ TEST_F(RuntimeHighlightComponentTest, AHoveredHandleAxisOrAMovingCameraClearsThe
     PointAt({3.1f, 0, 0});
     Frames(1);
     EXPECT_EQ(Highlighted(), std::vector<Renderer*>{b});
+
+    auto* box = SceneObject::Create("Box Selection")->AddComponent<BoxSelection>();
+    kuv->tools.SetActiveTool(Ref<Object>(box));
+    PointAt({3, 0, 0});
+    Frames(1);
+    EXPECT_TRUE(Highlighted().empty()) << "box selection active";
+    kuv->tools.SetActiveTool({});
+    PointAt({3.1f, 0, 0});
+    Frames(1);
+    ASSERT_EQ(Highlighted(), std::vector<Renderer*>{b});
 
     camera->GetTransform()->SetPosition({0, 0.5f, -10});
     Frames(1);
