@@ -236,6 +236,7 @@ bool RuntimeHighlightComponent::IsBoxSelectionActive() const {
 }
 
 void RuntimeHighlightComponent::UpdateCollidersMode() {
+    m_pickedRenderers.resize(1); // one slot, also after a switch from the GPU mode
     m_cameraTracker.Update();
     m_pointerMovementTracker.Update();
     m_updateRenderers |= m_cameraTracker.IsMoving() || m_pointerMovementTracker.IsMoving();

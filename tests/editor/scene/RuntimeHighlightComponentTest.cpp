@@ -142,6 +142,15 @@ TEST_F(RuntimeHighlightComponentTest, GpuModeOffersTheActiveExposedRenderersOnce
     PointAt({0.1f, 0, 0});
     Frames(1);
     EXPECT_EQ(Highlighted(), std::vector<Renderer*>{renderer});
+
+    answer.clear();
+    PointAt({0.15f, 0, 0});
+    Frames(1);
+    EXPECT_TRUE(Highlighted().empty()) << "nothing under the pointer any more";
+    highlight->SetUseColliders(true);
+    PointAt({0.2f, 0, 0});
+    Frames(1);
+    EXPECT_TRUE(Highlighted().empty()) << "switched to colliders, which the listed object lacks";
 }
 
 } // namespace
