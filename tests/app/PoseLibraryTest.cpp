@@ -34,7 +34,10 @@ protected:
         m_manager = Scene::Active().FindObjectOfType<GameManager>(true);
         m_library = Scene::Active().FindObjectOfType<PoseLibrary>(true);
         ASSERT_TRUE(m_manager && m_library);
-        m_folder = std::filesystem::temp_directory_path() / "figurine-pose-library-test";
+        // One folder per test: ctest runs the tests of this binary side by side.
+        m_folder = std::filesystem::temp_directory_path() /
+                   (std::string("figurine-pose-library-") +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_folder);
         m_library->folder = m_folder.string();
         Frames(1);
