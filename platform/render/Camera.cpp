@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/SceneObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/render/CameraRenderer.h"
@@ -182,6 +183,32 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const Vector4 clip = ProjectionMatrix() * Vector4(camera.x, camera.y, camera.z, 1.0f);
     const Vector3 ndc = Divide(clip);
     return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, -camera.z};
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    if (&other == this) return;
+    m_fieldOfView = other.m_fieldOfView;
+    m_near = other.m_near;
+    m_far = other.m_far;
+    m_orthographic = other.m_orthographic;
+    m_orthographicSize = other.m_orthographicSize;
+    m_depth = other.m_depth;
+    m_clearFlags = other.m_clearFlags;
+    m_background = other.m_background;
+    m_cullingMask = other.m_cullingMask;
+    m_rect = other.m_rect;
+    m_aspect = other.m_aspect;
+    m_targetTexture = other.m_targetTexture;
+    m_allowMSAA = other.m_allowMSAA;
+    m_allowHDR = other.m_allowHDR;
+    SetDepthTextureMode(other.m_depthTextureMode);
+    m_projection = other.m_projection;
+    m_projectionSet = other.m_projectionSet;
+    InvalidateMatrices();
+    Transform& pose = *GetTransform();
+    const Transform& otherPose = *other.GetTransform();
+    pose.SetPositionAndRotation(otherPose.Position(), otherPose.Rotation());
+    GetSceneObject()->SetLayer(other.GetSceneObject()->Layer());
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }

@@ -133,6 +133,11 @@ public:
     std::vector<CommandBuffer*> GetCommandBuffers(CameraEvent event) const;
     int CommandBufferCount() const;
 
+    // Takes every setting of `other` (projection, clearing, culling, rectangles, target, depth
+    // texture mode, a projection set by hand), its world pose and its object's layer. Command
+    // buffers stay as they are.
+    void CopyFrom(const Camera& other);
+
     // Renders this camera now, enabled or not.
     void Render();
 

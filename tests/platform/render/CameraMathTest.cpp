@@ -33,6 +33,35 @@ protected:
     Camera* m_camera = nullptr;
 };
 
+// A copy sees exactly what the original sees: same matrices, pixels and clearing, on the same layer.
+TEST_F(CameraMathTest, CopyFromTakesTheSettingsThePoseAndTheLayer) {
+    m_camera->SetFieldOfView(40);
+    m_camera->SetNearClipPlane(0.5f);
+    m_camera->SetFarClipPlane(50);
+    m_camera->SetRect({0.25f, 0, 0.5f, 1});
+    m_camera->SetClearFlags(CameraClearFlags::Depth);
+    m_camera->SetCullingMask(0x5u);
+    m_camera->SetAllowHDR(false);
+    m_camera->GetSceneObject()->SetLayer(7);
+    SceneObject* other = SceneObject::Create("Copy");
+    auto* copy = other->AddComponent<Camera>();
+    copy->CopyFrom(*m_camera);
+    EXPECT_TRUE(Close(other->GetTransform()->Position(), {1, 2, 3}));
+    EXPECT_TRUE(Close(other->GetTransform()->Forward(), m_camera->GetTransform()->Forward()));
+    EXPECT_EQ(other->Layer(), 7);
+    EXPECT_EQ(copy->PixelRect(), m_camera->PixelRect());
+    EXPECT_EQ(copy->ClearFlags(), CameraClearFlags::Depth);
+    EXPECT_EQ(copy->CullingMask(), 0x5u);
+    EXPECT_FALSE(copy->AllowHDR());
+    const Vector3 world(5, 2.5f, 3.5f);
+    EXPECT_TRUE(Close(copy->WorldToScreenPoint(world), m_camera->WorldToScreenPoint(world)));
+
+    const Matrix4x4 custom = Matrix4x4::Ortho(-1, 1, -1, 1, 0.1f, 10);
+    m_camera->SetProjectionMatrix(custom);
+    copy->CopyFrom(*m_camera);
+    EXPECT_TRUE(Close(copy->WorldToScreenPoint(world), m_camera->WorldToScreenPoint(world))) << "a projection set by hand";
+}
+
 TEST_F(CameraMathTest, CameraToWorldMapsMinusZToTheForwardDirection) {
     const Matrix4x4 toWorld = m_camera->CameraToWorldMatrix();
     EXPECT_TRUE(Close(toWorld.MultiplyVector({0, 0, -1}), m_camera->GetTransform()->Forward()));
