@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/editor/PhoneScreenFrame.h"
 #include "editor/core/IKuvCamera.h"
 #include "editor/core/IOC.h"
 #include "editor/core/KuvBase.h"
@@ -26,24 +27,16 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
-#include "platform/host/HostWindow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
-#include "platform/render/RenderTexture.h"
 #include "platform/ui/UIRendering.h"
 
 namespace fig::editor {
 namespace {
 
-constexpr int kWidth = 1080, kHeight = 1920;
+constexpr int kWidth = bench::kPhoneWidth, kHeight = bench::kPhoneHeight;
 
 enum class Variant { Plain, Layer, Handles };
-
-// One offscreen window for the process: Mesa expects its context to outlive SDL's teardown.
-HostWindow* Window(std::string& error) {
-    static HostWindow* window = HostWindow::Open(true, kWidth, kHeight, error).release(); // never freed
-    return window;
-}
 
 // The three handles, recorded whenever the graphics layer's camera is refreshed.
 class Handles {
@@ -79,12 +72,7 @@ private:
     EventToken m_token;
 };
 
-void Frame() {
-    static std::vector<Color32> pixel;
-    Engine::RunFrame();
-    int x = 0, y = 0, w = 0, h = 0;
-    Graphics::ScreenTarget()->ReadPixels(kWidth / 2, kHeight / 2, 1, 1, pixel, x, y, w, h);
-}
+void Frame() { bench::PhoneFrame(); }
 
 bool AddHandles(Variant variant, std::unique_ptr<Handles>& handles, std::string& error);
 
@@ -131,7 +119,7 @@ void SaveScreenshot(Variant variant) {
 void BM_DemoFrame(benchmark::State& state) {
     const Variant variant = Variant(state.range(0));
     std::string error;
-    if (!Window(error)) {
+    if (!bench::PhoneWindow(error)) {
         state.SkipWithError(error.c_str());
         return;
     }

@@ -17,6 +17,7 @@
 #include "editor/core/IKuv.h"
 #include "editor/core/Pointer.h"
 #include "editor/core/RuntimeWindow.h"
+#include "editor/graphics/OutlineManager.h"
 #include "editor/handles/GridOffset.h"
 #include "editor/handles/PositionHandle.h"
 #include "editor/handles/RotationHandle.h"
@@ -44,6 +45,7 @@ FIG_DEFINE_TYPE(RuntimeSelectionComponent, t) {
         .Field("m_positionHandle", &RuntimeSelectionComponent::m_positionHandle)
         .Field("m_rotationHandle", &RuntimeSelectionComponent::m_rotationHandle)
         .Field("m_scaleHandle", &RuntimeSelectionComponent::m_scaleHandle)
+        .Field("m_outlineManager", &RuntimeSelectionComponent::m_outlineManager)
         .Field("m_pivot", &RuntimeSelectionComponent::m_pivot)
         .Field("m_secondaryPivot", &RuntimeSelectionComponent::m_secondaryPivot)
         .Field("m_isPositionHandleEnabled", &RuntimeSelectionComponent::m_isPositionHandleEnabled)
@@ -306,15 +308,14 @@ void RuntimeSelectionComponent::SetSelection(IRuntimeSelection* selection) {
     IRuntimeSelection* editorSelection = editor ? editor->Selection() : nullptr;
     m_selectionOverride = selection == editorSelection ? nullptr : selection;
     IRuntimeSelection* override = m_selectionOverride.Get();
-    if (!override) {
-        // Back on the editor's selection: the handles leave the objects of the old one.
-        UpdateHandlesState();
-        return;
+    if (override) {
+        HandleRuntimeSelectionChange(*override, editorSelection ? editorSelection->objects() : ObjectArray());
+        m_overrideSelectionToken =
+            override->SelectionChanged().Add(this, &RuntimeSelectionComponent::OnRuntimeSelectionChanged);
     }
-    HandleRuntimeSelectionChange(*override, editorSelection ? editorSelection->objects() : ObjectArray());
+    // Back on the editor's selection, the handles leave the objects of the old one.
     UpdateHandlesState();
-    m_overrideSelectionToken =
-        override->SelectionChanged().Add(this, &RuntimeSelectionComponent::OnRuntimeSelectionChanged);
+    if (OutlineManager* outline = m_outlineManager.Get()) outline->SetSelection(override);
 }
 
 std::vector<Ref<Transform>> RuntimeSelectionComponent::GetHandleTargets() const {
@@ -554,6 +555,7 @@ void RuntimeSelectionComponent::AwakeOverride() {
     if (!m_selectionPicker)
         m_selectionPicker =
             std::make_unique<SelectionPicker>(window, [this](FilteringArgs& args) { OnSelectionFiltering(args); });
+    FindOutlineManager();
     FindMissingHandles();
     for (BaseHandle* handle : ToolHandles())
         PrepareHandle(handle);
@@ -570,6 +572,13 @@ void RuntimeSelectionComponent::AwakeOverride() {
     ApplySizeOfGrid();
     ApplyIsGridEnabled();
     OnEditorSelectionChanged(std::nullopt);
+}
+
+// A found outline manager outlines what this window's camera shows.
+void RuntimeSelectionComponent::FindOutlineManager() {
+    if (m_outlineManager) return;
+    m_outlineManager = GetSceneObject()->GetComponentInChildren<OutlineManager>(true);
+    if (OutlineManager* outline = m_outlineManager.Get()) outline->SetCamera(WindowCamera());
 }
 
 void RuntimeSelectionComponent::FindMissingHandles() {

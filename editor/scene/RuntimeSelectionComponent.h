@@ -7,6 +7,7 @@
 //
 // Lifecycle:
 //   Awake      registers as the window's fallback IScenePivot and IRuntimeSelectionComponent,
+//              finds a missing outline manager among its children and gives it the window camera,
 //              finds missing handles among its children (inactive ones too), wakes each handle while
 //              keeping it hidden and listens to its BeforeDrag and Drop, subscribes to the editor
 //              selection and the tool change (tokens kept), makes the missing pivots, applies the grid
@@ -17,8 +18,8 @@
 // In the renderer modes, clicks pick through a SelectionPicker made on creation.
 //
 // Not built yet, so absent here: picking UI under the pointer and UI boxes, the box selection, the
-// rect tool, the grid object and the outline manager (SizeOfGrid reads 0.5 and ignores writes until
-// a grid exists), the terrain click, and the desktop input added when no selection input exists.
+// rect tool, the grid object (SizeOfGrid reads 0.5 and ignores writes until a grid exists), the
+// terrain click, and the desktop input added when no selection input exists.
 #include <array>
 #include <memory>
 #include <vector>
@@ -41,6 +42,7 @@ class SceneObject;
 
 namespace fig::editor {
 
+class OutlineManager;
 class RuntimeTools;
 
 class RuntimeSelectionComponent : public KuvComponent, public virtual IRuntimeSelectionComponent {
@@ -158,6 +160,7 @@ private:
     // when only exposed objects may be selected.
     void OnSelectionFiltering(FilteringArgs& args) const;
 
+    void FindOutlineManager();
     void FindMissingHandles();
     void PrepareHandle(BaseHandle* handle);
     // Position, rotation, scale.
@@ -193,6 +196,8 @@ private:
     Ref<editor::RotationHandle> m_rotationHandle;
     Ref<editor::ScaleHandle> m_scaleHandle;
     Ref<BaseHandle> m_customHandle;
+    // Told this window's selection override.
+    Ref<OutlineManager> m_outlineManager;
     Ref<Transform> m_pivot;
     Ref<Transform> m_secondaryPivot;
     bool m_isPositionHandleEnabled = true;
