@@ -88,8 +88,8 @@ void SoakInput::Plan(SoakAction action, int64_t frame, const SoakScreen& screen)
         PlanResize(frame, size[0], size[1]);
         break;
     }
-    case SoakAction::ResizeTiny: PlanResize(frame, Between(1, 2), Between(1, 2)); break;
-    case SoakAction::ResizeLargest: PlanResize(frame, ScreenSizeLimit, ScreenSizeLimit); break;
+    case SoakAction::ResizeTiny: PlanBriefResize(frame, Between(1, 2), Between(1, 2), Between(1, 30)); break;
+    case SoakAction::ResizeLargest: PlanBriefResize(frame, ScreenSizeLimit, ScreenSizeLimit, 1); break;
     case SoakAction::FocusStorm: PlanToggles(frame, InputEventKind::Focus); break;
     case SoakAction::PauseStorm: PlanToggles(frame, InputEventKind::Pause); break;
     case SoakAction::SwitchScene:
@@ -180,8 +180,13 @@ void SoakInput::PlanResize(int64_t frame, int width, int height) {
     InputEvent& resize = Add(frame, InputEventKind::Resize);
     resize.width = width;
     resize.height = height;
-    // The largest screen stays for one frame only: it is the slowest to draw by far.
-    if (width == ScreenSizeLimit) PlanResize(frame + 1, kUsualSizes[0][0], kUsualSizes[0][1]);
+}
+
+// A screen of a few pixels or the largest one, for a short while, then the usual size again: on
+// the one nothing can be aimed at, the other is the slowest to draw by far.
+void SoakInput::PlanBriefResize(int64_t frame, int width, int height, int frames) {
+    PlanResize(frame, width, height);
+    PlanResize(frame + frames, kUsualSizes[0][0], kUsualSizes[0][1]);
 }
 
 // Several toggles within one frame and over the next few, ending in the usual state (on for focus,
@@ -223,7 +228,7 @@ Vector2 SoakInput::InButton(const SoakScreen& screen) {
 Vector2 SoakInput::AtHandle(const SoakScreen& screen) {
     if (screen.handles.empty()) return Anywhere(screen);
     const Vector2 centre = screen.handles[m_random() % screen.handles.size()];
-    return Near(centre, float(Between(0, 120)), screen);
+    return Near(centre, m_random() % 2 ? float(Between(0, 6)) : float(Between(7, 120)), screen);
 }
 
 } // namespace fig::soak

@@ -73,6 +73,7 @@ private:
     void PlanMouseDrag(int64_t frame, const SoakScreen& screen);
     void PlanKeys(int64_t frame, const std::vector<KeyCode>& held, KeyCode pressed, int repeats);
     void PlanResize(int64_t frame, int width, int height);
+    void PlanBriefResize(int64_t frame, int width, int height, int frames);
     void PlanToggles(int64_t frame, InputEventKind kind);
 
     Vector2 Anywhere(const SoakScreen& screen);

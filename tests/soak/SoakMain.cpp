@@ -16,6 +16,7 @@
 #include "platform/host/HostFacts.h"
 #include "platform/storage/SettingsStore.h"
 #include "tests/soak/MemorySampler.h"
+#include "tests/soak/SoakCoverage.h"
 #include "tests/soak/SoakInput.h"
 #include "tests/soak/SoakInvariants.h"
 #include "tests/soak/SoakScene.h"
@@ -59,16 +60,19 @@ public:
         for (const std::string& line : breaks)
             std::fprintf(stderr, "figurine_soak: seed %llu, frame %lld: %s\n", (unsigned long long)m_options.seed,
                          (long long)frame, line.c_str());
+        m_coverage.Tally(Scene::Active());
         if (frame % SampleEvery == 0 || frame == m_options.frames) m_memory.Sample(frame, ResidentBytes());
         return breaks.empty();
     }
 
     const MemorySampler& Memory() const { return m_memory; }
+    const SoakCoverage& Coverage() const { return m_coverage; }
 
 private:
     SoakOptions m_options;
     SoakInput m_input;
     MemorySampler m_memory;
+    SoakCoverage m_coverage;
 };
 
 template <class T> bool ParseNumber(std::string_view text, T& out) {
@@ -117,6 +121,7 @@ int main(int argc, char** argv) {
                 (unsigned long long)options.seed, (long long)options.frames,
                 status == 0 ? "every invariant held" : "FAILED", MiB(memory.Peak()), MiB(memory.Baseline()),
                 MiB(memory.Last()), memory.Growth() * 100.0);
+    std::printf("figurine_soak: %s\n", driver.Coverage().Summary().c_str());
     if (memory.Growth() >= MaxGrowth) {
         std::fprintf(stderr, "figurine_soak: memory grew by %.2f %% after the warm-up (limit %.0f %%)\n",
                      memory.Growth() * 100.0, MaxGrowth * 100.0);
