@@ -72,6 +72,8 @@ public:
     bool CanUndo() const override { return m_stack->CanPop(); }
     bool CanRedo() const override { return m_stack->CanRestore(); }
     bool IsRecording() const override { return m_group.has_value(); }
+    // The entries the history in force holds, undo and redo sides together (at most Limit).
+    int EntryCount() const { return m_stack->Count(); }
 
     void BeginRecord() override;
     void EndRecord() override;

@@ -26,7 +26,7 @@ namespace fig {
 // The command line and input scripts accept no screen the renderer cannot make.
 static_assert(ScreenSizeLimit == Texture2D::MaxSize);
 
-Host::Host(CommandLine options) : m_options(std::move(options)) {}
+Host::Host(CommandLine options, HostDriver* driver) : m_options(std::move(options)), m_driver(driver) {}
 
 Host::~Host() = default;
 
@@ -163,6 +163,10 @@ void Host::Loop() {
         m_recorder.Flush(); // before the frame runs: a recording of a crash holds what caused it
         Engine::RunFrame();
         m_lastFrame = frame;
+        if (m_driver && !m_driver->AfterFrame(frame)) {
+            m_failed = true;
+            break;
+        }
         TakeScreenshots(frame);
         m_window->Present();
         m_firstFrame.Presented();
@@ -178,11 +182,11 @@ bool Host::DeliverEvents(int64_t frame) {
     return true;
 }
 
-// While a script plays, live input is ignored; closing the window still ends the run.
+// While a script or a driver plays, live input is ignored; closing the window still ends the run.
 std::vector<InputEvent> Host::GatherEvents(int64_t frame) {
     std::vector<InputEvent> live = m_source.Poll(frame);
-    if (!m_script) return live;
-    std::vector<InputEvent> events = m_script->TakeFrame(frame);
+    if (!m_script && !m_driver) return live;
+    std::vector<InputEvent> events = m_driver ? m_driver->Events(frame) : m_script->TakeFrame(frame);
     for (const InputEvent& event : live)
         if (event.kind == InputEventKind::Quit) events.push_back(event);
     return events;

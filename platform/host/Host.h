@@ -16,6 +16,10 @@
 // the real clock the real time the frame before took (FramePacer.h). Each frame's lines are on disk
 // before the frame runs, and a run that ends without a quit event gets one after its last frame. So
 // a replay of the recording repeats the session's screen size, time steps, events and length.
+//
+// A HostDriver, when given, stands in for the input script: it makes each frame's events (live
+// input is then ignored but for a quit) and looks at the scene after each frame, and can stop the
+// run as failed.
 #include "platform/host/CommandLine.h"
 #include "platform/host/FirstFrameReport.h"
 #include "platform/host/FramePacer.h"
@@ -33,9 +37,19 @@ namespace fig {
 
 class HostWindow;
 
+class HostDriver {
+public:
+    virtual ~HostDriver() = default;
+    // The events delivered before `frame` runs.
+    virtual std::vector<InputEvent> Events(int64_t frame) = 0;
+    // After `frame` ran; false ends the run as failed (the driver reports why).
+    virtual bool AfterFrame(int64_t frame) = 0;
+};
+
 class Host {
 public:
-    explicit Host(CommandLine options);
+    // The driver, when not null, outlives the Host.
+    explicit Host(CommandLine options, HostDriver* driver = nullptr);
     ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -66,6 +80,7 @@ private:
     void Fail(const std::string& message);
 
     CommandLine m_options;
+    HostDriver* m_driver = nullptr;
     std::unique_ptr<HostWindow> m_window;
     SdlInputSource m_source;
     std::optional<InputScript> m_script;

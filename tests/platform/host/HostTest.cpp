@@ -228,12 +228,12 @@ protected:
     }
 
     // Runs the host with the scene and the arguments; returns the exit status and keeps stderr.
-    int Run(std::vector<std::string> args) {
+    int Run(std::vector<std::string> args, HostDriver* driver = nullptr) {
         args.insert(args.begin(), {"--headless", "--size", "120x200", "--scene", Path("scene.json")});
         const CommandLineResult parsed = ParseCommandLine(args);
         EXPECT_TRUE(parsed.Ok()) << parsed.error;
         ::testing::internal::CaptureStderr();
-        const int status = Host(parsed.options).Run();
+        const int status = Host(parsed.options, driver).Run();
         m_stderr = ::testing::internal::GetCapturedStderr();
         return status;
     }
@@ -353,6 +353,51 @@ TEST_F(HostTest, ScriptedHostEventsReachTheEngine) {
     const auto& follower = dump["objects"][0];
     EXPECT_EQ(follower["scale"], nlohmann::json::array({3.0, 5.0, 1.0}));
     EXPECT_EQ(follower["position"][2], 1.75); // three frames of 0.5 s, then one of 0.25 s
+}
+
+// Before frame 2 a resize and a lost focus; stops the run after frame `stopAfter` (0: never).
+class FocusLosingDriver : public HostDriver {
+public:
+    explicit FocusLosingDriver(int64_t stopAfter) : m_stopAfter(stopAfter) {}
+    std::vector<InputEvent> Events(int64_t frame) override {
+        if (frame != 2) return {};
+        InputEvent resize;
+        resize.frame = frame;
+        resize.kind = InputEventKind::Resize;
+        resize.width = 90;
+        resize.height = 160;
+        InputEvent focus;
+        focus.frame = frame;
+        focus.kind = InputEventKind::Focus;
+        return {resize, focus};
+    }
+    bool AfterFrame(int64_t frame) override {
+        seen.push_back(frame);
+        return frame != m_stopAfter;
+    }
+    std::vector<int64_t> seen;
+
+private:
+    int64_t m_stopAfter;
+};
+
+TEST_F(HostTest, DriverEventsReachTheEngineAndItsVerdictEndsTheRun) {
+    const struct {
+        int64_t stopAfter;
+        int status;
+        std::vector<int64_t> seen;
+    } cases[] = {{0, 0, {1, 2, 3, 4, 5}}, {3, 1, {1, 2, 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stopAfter);
+        FocusLosingDriver driver(c.stopAfter);
+        ASSERT_EQ(Run({"--fixed-dt", "0.5", "--frames", "5", "--dump", Path("d.json")}, &driver), c.status)
+            << m_stderr;
+        EXPECT_EQ(driver.seen, c.seen);
+        const nlohmann::json dump = nlohmann::json::parse(ReadFile(Path("d.json")));
+        EXPECT_EQ(dump["frame"], c.seen.back());
+        EXPECT_EQ(dump["screen"]["width"], 90);
+        EXPECT_EQ(dump["objects"][0]["scale"][0], 3.0); // the focus was lost
+    }
 }
 
 TEST_F(HostTest, ScreenshotsAreWrittenAfterTheirFrame) {
