@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "editor/core/CameraLayerSettings.h"
 #include "editor/core/IKuv.h"
@@ -14,6 +15,7 @@
 #include "editor/graphics/WideLines.h"
 #include "editor/model/ExposeToEditor.h"
 #include "editor/model/RuntimeTools.h"
+#include "editor/utils/UnitsConverter.h"
 #include "platform/core/Destroy.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Mathf.h"
@@ -26,6 +28,9 @@ namespace fig::editor {
 
 FIG_DEFINE_TYPE(RectTool, t) {
     t.Field("GridSize", &RectTool::GridSize);
+    t.Field("m_txtSize1", &RectTool::TxtSize1);
+    t.Field("m_txtSize2", &RectTool::TxtSize2);
+    t.Field("m_metric", &RectTool::m_metric);
 }
 
 namespace Geo = RectToolGeometry;
@@ -121,6 +126,8 @@ void RectTool::AddRenderersToCache() {
         cache->Refresh();
     }
     const float scale = Appearance ? Appearance->HandleScale() : 1.0f;
+    if (TxtSize1 && TxtSize2)
+        for (const Ref<TextLabel>& label : {TxtSize1, TxtSize2}) label->GetTransform()->SetLocalScale(Vector3(scale, scale, scale));
     m_linesMaterial->SetFloat("_Scale", scale);
     m_pointsMaterial->SetFloat("_Scale", scale * k_PointsScale);
 }
@@ -166,6 +173,8 @@ void RectTool::RecalculateBoundsAndRebuild() {
     m_position = Vector3::Zero;
     m_localScale = Vector3::One;
     m_bounds = Bounds();
+    for (const Ref<TextLabel>& label : {TxtSize1, TxtSize2})
+        if (label) label->SetText("");
     if (RealTargets().empty()) return;
     const TransformList& active = ActiveRealTargets();
     const ExposeToEditor* exposed =
@@ -184,6 +193,13 @@ void RectTool::RecalculateBoundsAndRebuild() {
     PlaceMeshes();
     m_currentAxis = GetAxis(m_currentDot);
     BuildMeshes();
+    const IKuv* editor = Editor();
+    const RuntimeWindow* window = Window();
+    const int layer = (editor ? editor->GetCameraLayerSettings().RuntimeGraphicsLayer : 0) + (window ? window->Index() : 0);
+    for (const Ref<TextLabel>& label : {TxtSize1, TxtSize2})
+        if (label) label->SetLayer(layer);
+    UpdateText();
+    UpdateFontSize();
 }
 
 bool RectTool::GatherWorldBounds(Bounds& bounds) const {
@@ -218,6 +234,75 @@ void RectTool::ClearMeshes() {
 void RectTool::SetBounds(const Bounds& bounds) {
     m_bounds = bounds;
     BuildMeshes();
+    UpdateText();
+}
+
+// ---- Labels ------------------------------------------------------------------------------------
+
+void RectTool::SetMetric(bool value) {
+    if (m_metric == value) return;
+    m_metric = value;
+    UpdateText();
+}
+
+std::string RectTool::LabelText(float value) const {
+    if (!m_metric) return UnitsConverter::MetersToFeetInches(value);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", double(value));
+    return text;
+}
+
+void RectTool::UpdateText() {
+    const Transform* points = PointsTransform();
+    if (!points || (!TxtSize1 && !TxtSize2)) return;
+    const bool hidden = IsLocked(m_currentAxis);
+    for (const Ref<TextLabel>& label : {TxtSize1, TxtSize2})
+        if (label) label->GetSceneObject()->SetActive(!hidden);
+    if (hidden) return;
+    const Geo::Points p = Geo::GetVertices(m_currentAxis, m_bounds);
+    const Vector3 size = Vector3::Scale(m_bounds.Size(), m_localScale);
+    const bool positive = m_currentDot > 0;
+    struct Placement {
+        float value;
+        Vector3 at;
+        Quaternion rotation;
+    };
+    Placement width{}, height{};
+    switch (m_currentAxis) {
+    case RuntimeHandleAxis::XZ:
+        width = {size.x, (p[0] + p[1]) / 2.0f, positive ? Quaternion::Euler(270, 0, 180) : Quaternion::Euler(90, 0, 0)};
+        height = {size.z, (p[1] + p[2]) / 2.0f, Quaternion::Euler(positive ? 270.0f : 90.0f, 0, 90)};
+        break;
+    case RuntimeHandleAxis::YZ:
+        width = {size.y, (p[0] + p[1]) / 2.0f, Quaternion::Euler(positive ? 180.0f : 0.0f, -90, -90)};
+        height = {size.z, (p[0] + p[3]) / 2.0f, Quaternion::Euler(0, positive ? -270.0f : -90.0f, 0)};
+        break;
+    default:
+        width = {size.x, (p[0] + p[1]) / 2.0f, positive ? Quaternion::Identity : Quaternion::Euler(0, 180, 0)};
+        height = {size.y, (p[1] + p[2]) / 2.0f, Quaternion::Euler(positive ? 0.0f : 180.0f, 0, 90)};
+        break;
+    }
+    const auto place = [&](TextLabel* label, const Placement& placement) {
+        if (!label) return;
+        label->GetTransform()->SetPosition(points->TransformPoint(placement.at));
+        label->GetTransform()->SetLocalRotation(m_rotation * placement.rotation);
+        label->SetText(LabelText(placement.value));
+    };
+    place(TxtSize1.Get(), width);
+    place(TxtSize2.Get(), height);
+}
+
+void RectTool::LateUpdate() {
+    BaseHandle::LateUpdate();
+    UpdateFontSize();
+}
+
+void RectTool::UpdateFontSize() {
+    const RuntimeWindow* window = Window();
+    const Camera* camera = window ? window->Camera() : nullptr;
+    if (!camera) return;
+    for (const Ref<TextLabel>& label : {TxtSize1, TxtSize2})
+        if (label) label->SetFontSize(GraphicsUtility::GetScreenScale(label->GetTransform()->Position(), *camera) * 1.7f);
 }
 
 // ---- Plane and meshes --------------------------------------------------------------------------
@@ -437,6 +522,7 @@ void RectTool::DragCentre(const Vector3& hit) {
     }
     for (Transform* t : {LinesTransform(), PointsTransform()})
         if (t) t->SetPosition(position);
+    UpdateText();
     const TransformList& targets = ActiveTargets();
     for (size_t i = 0; i < targets.size() && i < m_referencePositions.size(); ++i)
         if (Transform* t = targets[i].Get()) t->SetPosition(m_referencePositions[i] + d);

@@ -25,6 +25,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/TextLabel.h"
 
 namespace fig::editor {
 
@@ -34,6 +35,8 @@ public:
     RectTool() = default;
 
     float GridSize = 1;
+    // Width and height labels; either may be missing.
+    Ref<TextLabel> TxtSize1, TxtSize2;
 
     RuntimeTool Tool() const override { return RuntimeTool::Rect; }
     float SizeOfGrid() const override { return GridSize; }
@@ -42,6 +45,10 @@ public:
     RuntimePivotMode PivotMode() const override { return RuntimePivotMode::Center; }
     Vector3 GetCommonCenterPosition() const override;
     void Refresh() override;
+
+    // Labels in metres with two decimals (true) or in feet and inches.
+    bool Metric() const { return m_metric; }
+    void SetMetric(bool value);
 
     // Recomputes the bounds from the targets and rebuilds both meshes.
     void RecalculateBoundsAndRebuild();
@@ -58,6 +65,8 @@ public:
     Mesh* PointsMesh() const { return m_pointsMesh.get(); }
     // The enabled rect tools.
     static const std::vector<Ref<RectTool>>& ConnectedTools() { return s_connectedTools; }
+
+    void LateUpdate() override;
 
 protected:
     void AwakeOverride() override;
@@ -95,9 +104,13 @@ private:
     void DragCentre(const Vector3& hit);
     void ApplyResize(const RectToolGeometry::Resize& resize);
     void UpdateConnectedTools();
+    void UpdateText();
+    void UpdateFontSize();
+    std::string LabelText(float value) const;
 
     inline static std::vector<Ref<RectTool>> s_connectedTools;
 
+    bool m_metric = true;
     Quaternion m_rotation = Quaternion::Identity;
     Vector3 m_position;
     Vector3 m_localScale = Vector3::One;

@@ -94,6 +94,29 @@ TEST_F(RectToolTest, TheCentrePointMovesTheTarget) {
     EXPECT_EQ(target->LocalScale(), Vector3::One);
 }
 
+TEST_F(RectToolTest, TheLabelsShowTheRectangleSizeInMetresOrFeetAndInches) {
+    Transform* target = MakeTarget();
+    SceneObject* object = SceneObject::Create("Rect", false);
+    auto* tool = object->AddComponent<RectTool>();
+    tool->SetWindow(window);
+    tool->TxtSize1 = SceneObject::Create("Width")->AddComponent<TextLabel>();
+    tool->TxtSize2 = SceneObject::Create("Height")->AddComponent<TextLabel>();
+    object->SetActive(true);
+    tool->SetTargets({target});
+    Frame();
+    EXPECT_EQ(tool->TxtSize1->GetText(), "2.00");
+
+    Drag(tool, Vector3(0.95f, 0.95f, 0), Vector3(1.95f, 1.45f, 0));
+    EXPECT_EQ(tool->TxtSize1->GetText(), "3.00");
+    EXPECT_EQ(tool->TxtSize2->GetText(), "2.50");
+    // At the middle of the top edge.
+    ExpectNear(tool->TxtSize1->GetTransform()->Position(), Vector3(0.5f, 1.5f, 0));
+    EXPECT_GT(tool->TxtSize1->FontSize(), 0.0f) << "sized to the screen";
+
+    tool->SetMetric(false);
+    EXPECT_EQ(tool->TxtSize1->GetText(), "9\u2032 10\u2033");
+}
+
 TEST(RectToolGeometryTest, SnappingFollowsTheMeshScaleAndAPointOutweighsAnEdgeTenTimesOver) {
     // A mesh scale of 2 with grid 1: a corner's half-diagonal snaps to 0.25, an edge's offset to 0.5.
     ExpectNear(Geo::SnapOffset(Vector3(0.3f, 0.6f, 0.1f), 0.5f, Vector3(2, 2, 2)), Vector3(0.25f, 0.5f, 0));
