@@ -224,6 +224,7 @@ void BaseHandle::AssignTargetsInternal(const TransformList& value, TransformList
     SetSharedLockObject(std::move(lock));
     if (!m_activeTargets.empty()) SetPosition(m_activeTargets.front()->Position());
     if (IsStarted() && Model) SyncModelTransform();
+    OnTargetsInternalChanged();
 }
 
 Vector3 BaseHandle::GetCenterPosition(Transform& target) const {

@@ -112,7 +112,7 @@ public:
     std::shared_ptr<LockObject> GetLockObject() const;
     void SetLockObject(const LockObject* value);
 
-    RuntimePivotMode PivotMode() const;
+    virtual RuntimePivotMode PivotMode() const;
     RuntimePivotRotation PivotRotation() const;
     Vector3 CustomPivot() const;
 
@@ -138,9 +138,9 @@ public:
 
     virtual Vector3 GetCenterPosition(Transform& target) const;
     bool UseCommonCenter() const;
-    Vector3 GetCommonCenterPosition() const;
+    virtual Vector3 GetCommonCenterPosition() const;
     // Re-centres the common centre on the real targets and shares it with the editor's other handles.
-    void Refresh();
+    virtual void Refresh();
 
     // ---- Drag --------------------------------------------------------------------------------------
 
@@ -192,6 +192,8 @@ protected:
     // dragging, then selects the hovered axis.
     virtual void UpdateOverride();
     virtual void OnStartOverride() {}
+    // After every write of the targets the handle acts on (Targets_Internal).
+    virtual void OnTargetsInternalChanged() {}
     virtual void OnEnableOverride() {}
     virtual void OnDisableOverride() {}
     // Appends the handle's drawing while the owner records; the base draws nothing.

@@ -11,6 +11,7 @@
 #include "platform/render/GraphicsContext.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineOverlay.h"
+#include "platform/render/MaterialFile.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PngCodec.h"
@@ -90,6 +91,7 @@ void Graphics::RegisterTypes() {
     static const bool loaders = [] {
         Resources::RegisterLoader(Texture2D::StaticType(), {".png"}, &LoadTexture);
         Resources::RegisterLoader(Sprite::StaticType(), {".png"}, &LoadSprite);
+        Resources::RegisterLoader(Material::StaticType(), {".mat"}, &MaterialFile::LoadResource);
         return true;
     }();
     (void)loaders;

@@ -103,6 +103,15 @@ void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
 // ---------------------------------------------------------------------------------------------------
 // Layout
 
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const int i = int(axis);
+    const Rect parent = ParentRect();
+    const float parentSize = i == 0 ? parent.width : parent.height;
+    Vector2 sizeDelta = m_sizeDelta;
+    sizeDelta[i] = size - parentSize * (m_anchorMax[i] - m_anchorMin[i]);
+    SetSizeDelta(sizeDelta);
+}
+
 Rect RectTransform::ParentRect() const {
     const auto* parent = dynamic_cast<const RectTransform*>(Parent());
     return parent ? parent->GetRect() : Rect();

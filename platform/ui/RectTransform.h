@@ -24,6 +24,8 @@ namespace fig {
 class RectTransform final : public Transform {
     FIG_OBJECT(RectTransform, Transform)
 public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+
     RectTransform() = default;
 
     Vector2 AnchorMin() const { return m_anchorMin; }
@@ -41,6 +43,10 @@ public:
     void SetOffsetMin(Vector2 offset);
     Vector2 OffsetMax() const;
     void SetOffsetMax(Vector2 offset);
+
+    // Makes the rect `size` long on one axis with the anchors unchanged (sizeDelta absorbs what the
+    // anchors spread over); the pivot stays where it is.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
 
     // The rect in local space (its origin is the pivot).
     const Rect& GetRect() const;

@@ -241,3 +241,36 @@ TEST_F(RectTransformTest, ScenesSetThePlacementAndWriteItBack) {
 
 } // namespace
 } // namespace fig::test
+
+namespace fig::test {
+namespace {
+
+TEST_F(RectTransformTest, SettingTheSizeOnOneAxisKeepsTheAnchorsAndTheOtherAxis) {
+    const struct {
+        const char* name;
+        Vector2 anchorMin, anchorMax;
+        RectTransform::Axis axis;
+        float size;
+        Vector2 sizeDelta;
+    } cases[] = {
+        {"fixed, horizontal", {.5f, .5f}, {.5f, .5f}, RectTransform::Axis::Horizontal, 70, {70, 30}},
+        {"stretched, horizontal", {0, 0}, {1, 1}, RectTransform::Axis::Horizontal, 150, {-50, 30}},
+        {"half stretched, vertical", {0, .25f}, {1, .75f}, RectTransform::Axis::Vertical, 80, {40, 30}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform* child = MakeRect("Child", MakeParent());
+        child->SetAnchorMin(c.anchorMin);
+        child->SetAnchorMax(c.anchorMax);
+        child->SetSizeDelta({40, 30});
+        child->SetSizeWithCurrentAnchors(c.axis, c.size);
+        EXPECT_EQ(child->AnchorMin(), c.anchorMin);
+        EXPECT_EQ(child->AnchorMax(), c.anchorMax);
+        EXPECT_EQ(child->SizeDelta(), c.sizeDelta);
+        const Rect rect = child->GetRect();
+        EXPECT_FLOAT_EQ(c.axis == RectTransform::Axis::Horizontal ? rect.width : rect.height, c.size);
+    }
+}
+
+} // namespace
+} // namespace fig::test
