@@ -204,6 +204,7 @@ void Camera::CopyFrom(const Camera& other) {
     SetDepthTextureMode(other.m_depthTextureMode);
     m_projection = other.m_projection;
     m_projectionSet = other.m_projectionSet;
+    InvalidateMatrices();
     Transform& pose = *GetTransform();
     const Transform& otherPose = *other.GetTransform();
     pose.SetPositionAndRotation(otherPose.Position(), otherPose.Rotation());
