@@ -5,7 +5,10 @@
 #include "editor/core/IKuv.h"
 #include "editor/core/IOC.h"
 #include "editor/graphics/GraphicsUtility.h"
+#include "editor/graphics/ScreenScale.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -24,7 +27,11 @@ FIG_DEFINE_TYPE(RuntimeHandlesComponent, t) {
         .Property("positionHandleArrowOnly", &RuntimeHandlesComponent::PositionHandleArrowOnly,
                   &RuntimeHandlesComponent::SetPositionHandleArrowOnly)
         .Property("sceneGizmoScale", &RuntimeHandlesComponent::SceneGizmoScale,
-                  &RuntimeHandlesComponent::SetSceneGizmoScale);
+                  &RuntimeHandlesComponent::SetSceneGizmoScale)
+        .Property("handleSizeMillimetres", &RuntimeHandlesComponent::HandleSizeMillimetres,
+                  &RuntimeHandlesComponent::SetHandleSizeMillimetres)
+        .Property("selectionMarginMillimetres", &RuntimeHandlesComponent::SelectionMarginMillimetres,
+                  &RuntimeHandlesComponent::SetSelectionMarginMillimetres);
 }
 
 namespace {
@@ -52,6 +59,13 @@ AxisLocks ScaleLocks(const UlmDrawingSettings& settings) {
 Color32 WithAlpha(Color32 color, uint8_t alpha) {
     color.a = alpha;
     return color;
+}
+
+float CheckedMillimetres(const char* setting, float millimetres) {
+    if (!std::isfinite(millimetres) || millimetres < 0)
+        throw std::out_of_range(std::string(setting) + " must be a finite number of millimetres, 0 or more; got " +
+                                FormatNumber(millimetres));
+    return millimetres;
 }
 
 // +1 for zero or positive, -1 for negative.
@@ -118,6 +132,28 @@ float RuntimeHandlesComponent::GetScreenScale(const Vector3& position, const Cam
     return GraphicsUtility::GetScreenScale(position, camera);
 }
 
+float RuntimeHandlesComponent::HandleScreenScale(const Vector3& position, const Camera& camera) const {
+    if (m_handleSizeMillimetres == 0) return GetScreenScale(position, camera);
+    ScreenScale core = ScreenScale::For(position, camera);
+    core.pixelsPerUnit = Screen::MillimetresToPixels(m_handleSizeMillimetres);
+    float scale = 0;
+    core.Run(scale);
+    return scale;
+}
+
+float RuntimeHandlesComponent::SelectionMarginInPixels() const {
+    if (m_selectionMarginMillimetres == 0) return SelectionMargin() * SelectionMarginPixels();
+    return SelectionMargin() * Screen::MillimetresToPixels(m_selectionMarginMillimetres);
+}
+
+void RuntimeHandlesComponent::SetHandleSizeMillimetres(float millimetres) {
+    m_handleSizeMillimetres = CheckedMillimetres("HandleSizeMillimetres", millimetres);
+}
+
+void RuntimeHandlesComponent::SetSelectionMarginMillimetres(float millimetres) {
+    m_selectionMarginMillimetres = CheckedMillimetres("SelectionMarginMillimetres", millimetres);
+}
+
 void RuntimeHandlesComponent::ColorBlock(MaterialPropertyBlock& block, const Color& color) const {
     block.SetColor(Material::ColorId(), color);
 }
@@ -151,7 +187,7 @@ void RuntimeHandlesComponent::DoPositionHandle(CommandBuffer& commandBuffer, con
     const AxisLocks locks = PositionLocks(settings);
     const RuntimeHandleAxis selected = settings.SelectedAxis;
 
-    const float s = GetScreenScale(settings.Position, camera);
+    const float s = HandleScreenScale(settings.Position, camera);
     const Matrix4x4 m = Matrix4x4::TRS(settings.Position, settings.Rotation, Vector3::One * (s * m_handleScale));
     const Matrix4x4 m1 = Matrix4x4::TRS(settings.Position, settings.Rotation, Vector3::One * s);
     DoAxes(commandBuffer, blocks, m, selected, locks.x, locks.y, locks.z, settings.DrawLocked);
@@ -208,7 +244,7 @@ void RuntimeHandlesComponent::DoRotationHandle(CommandBuffer& commandBuffer, con
                                                UlmDrawingSettings& settings, bool cameraFacingBillboardMode) {
     settings.Init(kRotationBlocks);
     std::span<MaterialPropertyBlock> blocks = settings.PropertyBlocks();
-    const float s = GetScreenScale(settings.Position, camera) * m_handleScale;
+    const float s = HandleScreenScale(settings.Position, camera) * m_handleScale;
     const Vector3 r = Vector3::Scale(Vector3::One * s, settings.Scale);
     const LockObject* lockObject = settings.LockObject ? &*settings.LockObject : nullptr;
     const bool locked[] = {lockObject && lockObject->RotationFree(), lockObject && lockObject->RotationScreen(),
@@ -258,7 +294,7 @@ void RuntimeHandlesComponent::DoScaleHandle(CommandBuffer& commandBuffer, const 
     const bool anySelected = selected != RuntimeHandleAxis::None;
     const bool uniformSelected = isUniform && anySelected;
 
-    const float s = GetScreenScale(settings.Position, camera);
+    const float s = HandleScreenScale(settings.Position, camera);
     const Matrix4x4 m = Matrix4x4::TRS(settings.Position, settings.Rotation, settings.Scale * (s * m_handleScale));
     const RuntimeHandleAxis axesSelection =
         isUniform ? (anySelected ? RuntimeHandleAxis::XYZ : RuntimeHandleAxis::None) : selected;

@@ -5,6 +5,15 @@
 // operations from their camera's refresh; everything is drawn at a constant size on screen (one
 // handle unit at HandleScale 1 is 90 pixels of the camera's height, ScreenScale.h).
 //
+// Touch-first sizes (both off at 0, their default; nothing changes until one is set):
+//   HandleSizeMillimetres       one handle unit is this long on the display's glass instead of 90
+//                               pixels, from Screen::Dpi, so a handle has one physical size on every
+//                               density.
+//   SelectionMarginMillimetres  the hit tolerance is SelectionMargin() times this many millimetres
+//                               instead of times SelectionMarginPixels pixels. It also makes drags
+//                               keep the grab offset: a dragged arrow moves by the finger's movement
+//                               along it, so the point grabbed stays level with the finger.
+//
 // Lifecycle:
 //   Awake      remembers HandleScale and InvertZAxis and builds materials, then meshes.
 //   Update     rebuilds both when HandleScale or InvertZAxis changed since they were built.
@@ -63,6 +72,14 @@ public:
     float SceneGizmoScale() const override { return m_sceneGizmoScale; }
     void SetSceneGizmoScale(float scale) override { m_sceneGizmoScale = scale; }
     void ApplySettings() override;
+    // Touch-first sizes (above); 0 turns each off. Negative or non-finite values are refused with
+    // std::out_of_range.
+    float HandleSizeMillimetres() const { return m_handleSizeMillimetres; }
+    void SetHandleSizeMillimetres(float millimetres);
+    float SelectionMarginMillimetres() const { return m_selectionMarginMillimetres; }
+    void SetSelectionMarginMillimetres(float millimetres);
+    // Whether a drag keeps the offset between the pointer and the point it grabbed.
+    bool KeepsGrabOffset() const { return m_selectionMarginMillimetres > 0; }
 
     // The direction every Z-axis shape is built along: backward when InvertZAxis is set.
     Vector3 Forward() const { return m_invertZAxis ? Vector3::Back : Vector3::Forward; }
@@ -80,6 +97,9 @@ public:
     // ---- Drawing -------------------------------------------------------------------------------------
 
     static float GetScreenScale(const Vector3& position, const Camera& camera);
+    // The screen scale of this component's handles: GetScreenScale, or with HandleSizeMillimetres
+    // set, the scale at which one unit is that long on the display.
+    float HandleScreenScale(const Vector3& position, const Camera& camera) const;
 
     // The axis lines of the position and scale handles: sub-meshes X, Y, Z of Axes with blocks 0-2.
     // A selected free axis is drawn in the selection colour; a locked one in the disabled colour, and
@@ -117,7 +137,7 @@ public:
 
     // ---- Hit tests and drag planes (RuntimeHandlesHitTests.cpp) -------------------------------------
     // Adapters over the cores of HandleHitTests.h and HandleDragPlane.h, with this component's
-    // settings; the margin is SelectionMargin() * SelectionMarginPixels() pixels. Input the cores
+    // settings; the margin is SelectionMarginInPixels() and the size HandleScreenScale. Input the cores
     // refuse (a non-finite ray or pose) gives None with an infinite distance.
 
     RuntimeHandleAxis HitTestPositionHandle(const Camera& camera, const Ray& ray, const UlmDrawingSettings& settings,
@@ -150,8 +170,9 @@ public:
     static bool GetScreenPosition(const Camera& camera, const Ray& ray, const Vector3& position,
                                   Vector2& screenPosition);
     static Vector2 PerpendicularClockwise(const Vector2& vector2);
-    // The selection margin in pixels.
-    float SelectionMarginInPixels() const { return SelectionMargin() * SelectionMarginPixels(); }
+    // The selection margin in pixels: SelectionMargin() times SelectionMarginPixels, or times
+    // SelectionMarginMillimetres on the display when that is set.
+    float SelectionMarginInPixels() const;
 
     void Awake() override;
     void Update() override;
@@ -169,6 +190,8 @@ private:
     bool m_invertZAxis = false;
     bool m_positionHandleArrowOnly = false;
     float m_sceneGizmoScale = 1;
+    float m_handleSizeMillimetres = 0;
+    float m_selectionMarginMillimetres = 0;
 
     RuntimeHandlesMeshes m_meshes;
     RuntimeHandlesMaterials m_materials;

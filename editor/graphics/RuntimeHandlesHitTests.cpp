@@ -16,7 +16,7 @@ void Fill(HandleHitInput& in, const RuntimeHandlesComponent& handles, const Came
     in.ray = ray;
     in.position = settings.Position;
     in.rotation = settings.Rotation;
-    in.screenScale = RuntimeHandlesComponent::GetScreenScale(settings.Position, camera);
+    in.screenScale = handles.HandleScreenScale(settings.Position, camera);
     in.handleScale = handles.HandleScale();
     in.margin = handles.SelectionMarginInPixels();
     in.invertZ = handles.InvertZAxis();

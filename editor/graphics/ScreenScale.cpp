@@ -10,6 +10,7 @@ namespace fig::editor {
 
 bool ScreenScale::Validate() const {
     if (!std::isfinite(pixelHeight) || pixelHeight <= 0) return false;
+    if (!std::isfinite(pixelsPerUnit) || pixelsPerUnit <= 0) return false;
     if (orthographic) return std::isfinite(orthographicSize);
     return std::isfinite(depth) && std::isfinite(fieldOfView) && fieldOfView > 0 && fieldOfView < 180;
 }
@@ -19,7 +20,7 @@ bool ScreenScale::Run(float& out) const {
     constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
     const float size = orthographic ? 2.0f * orthographicSize
                                     : 2.0f * depth * std::tan(fieldOfView * 0.5f * kDegreesToRadians);
-    out = size / pixelHeight * kPixelsPerUnit;
+    out = size / pixelHeight * pixelsPerUnit;
     return true;
 }
 

@@ -770,7 +770,8 @@ void BaseHandle::SyncScale() {
     BaseHandleModel* model = Model.Get();
     const Camera* camera = Window() ? Window()->Camera() : nullptr;
     if (!model || !camera) return;
-    float s = RuntimeHandlesComponent::GetScreenScale(Position(), *camera);
+    float s = Appearance ? Appearance->HandleScreenScale(Position(), *camera)
+                         : RuntimeHandlesComponent::GetScreenScale(Position(), *camera);
     if (!std::isfinite(s)) return;
     s = std::max(0.0f, s);
     const bool invertZ = Appearance && Appearance->InvertZAxis();

@@ -77,7 +77,8 @@ bool PositionDrag::Run(Result& out) const {
     const float length = local.Magnitude();
     local.Scale(KeptComponents(axis));
     local.Scale({lockX ? 0.0f : 1.0f, lockY ? 0.0f : 1.0f, lockZ ? 0.0f : 1.0f});
-    const Vector3 move = matrix.MultiplyVector(local).Normalized() * length;
+    const Vector3 kept = matrix.MultiplyVector(local);
+    const Vector3 move = keepGrabOffset ? kept : kept.Normalized() * length;
 
     Result next;
     if (gridUnitSize == 0) {

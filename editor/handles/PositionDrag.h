@@ -18,6 +18,10 @@
 //     locked component is zeroed. The handle moves by L along the kept direction, so an arrow
 //     dragged diagonally moves along its axis by the whole length of the movement, towards its
 //     component's side. A locked arrow or fully locked square does not move.
+//   - keepGrabOffset moves the handle by the kept part of the movement itself (its projection on
+//     the arrow or square), not by L: the point grabbed keeps its offset from the pointer along
+//     the arrow however the pointer wanders across it, so a finger that grabbed beside the line
+//     neither pulls the handle towards it on touch-down nor drifts it away later.
 //   - Unit snapping (gridUnitSize g > 0): an unsnapped cursor accumulates the movement; each
 //     component of (cursor - current) steps the handle by g (towards its sign, + for zero) once
 //     1.5 times its size reaches g, else not at all. With snapToGrid and a grid size not
@@ -75,6 +79,7 @@ struct PositionDrag {
     Matrix4x4 inverse = Matrix4x4::Identity;
     RuntimeHandleAxis axis = RuntimeHandleAxis::None;
     bool lockX = false, lockY = false, lockZ = false;
+    bool keepGrabOffset = false;
     // The handle's position now, the position it was last put to, the unsnapped cursor and the
     // pointer's point on the plane in the previous frame.
     Vector3 position;

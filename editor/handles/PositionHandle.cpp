@@ -145,6 +145,7 @@ void PositionHandle::OnDrag() {
     drag.lockX = lock && lock->PositionX();
     drag.lockY = lock && lock->PositionY();
     drag.lockZ = lock && lock->PositionZ();
+    drag.keepGrabOffset = Appearance && Appearance->KeepsGrabOffset();
     drag.position = Position();
     drag.currentPosition = m_currentPosition;
     drag.cursorPosition = m_cursorPosition;

@@ -48,8 +48,7 @@ void ScaleHandle::UpdateMatrices(bool withScreenScale) {
     RuntimeWindow* window = Window();
     const Camera* camera = window ? window->Camera() : nullptr;
     if (camera && Appearance)
-        m_screenScale =
-            RuntimeHandlesComponent::GetScreenScale(Position(), *camera) * Appearance->HandleScale();
+        m_screenScale = Appearance->HandleScreenScale(Position(), *camera) * Appearance->HandleScale();
 }
 
 RuntimeHandleAxis ScaleHandle::HitTest(float& distance) {

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "editor/core/IKuv.h"
 #include "editor/core/Pointer.h"
@@ -28,10 +30,13 @@
 #include "editor/model/RecordGroup.h"
 #include "editor/model/RuntimeSelectionUtil.h"
 #include "editor/model/RuntimeTools.h"
+#include "editor/scene/ClickProbe.h"
 #include "editor/scene/SelectionPicker.h"
 #include "platform/core/Destroy.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -58,7 +63,9 @@ FIG_DEFINE_TYPE(RuntimeSelectionComponent, t) {
         .Field("m_selectionMode", &RuntimeSelectionComponent::m_selectionMode)
         .Field("m_isGridVisible", &RuntimeSelectionComponent::m_isGridVisible)
         .Field("m_isGridEnabled", &RuntimeSelectionComponent::m_isGridEnabled)
-        .Field("m_gridZTest", &RuntimeSelectionComponent::m_gridZTest);
+        .Field("m_gridZTest", &RuntimeSelectionComponent::m_gridZTest)
+        .Property("m_clickToleranceMillimetres", &RuntimeSelectionComponent::ClickToleranceMillimetres,
+                  &RuntimeSelectionComponent::SetClickToleranceMillimetres);
 }
 
 namespace {
@@ -390,11 +397,38 @@ void RuntimeSelectionComponent::SelectGO(bool multiselect, bool allowUnselect) {
 std::vector<RaycastHit> RuntimeSelectionComponent::Raycast3DObjects() {
     Pointer* pointer = Window() ? Window()->GetPointer() : nullptr;
     if (!pointer) return {};
+    std::vector<RaycastHit> hits = SelectableHits(pointer->Ray());
+    const Camera* camera = Window()->Camera();
+    if (hits.empty() && m_clickToleranceMillimetres > 0 && camera)
+        hits = ProbeAroundPointer(*camera, pointer->ScreenPoint(), pointer->ClampToCameraPixelRect());
+    return hits;
+}
+
+std::vector<RaycastHit> RuntimeSelectionComponent::SelectableHits(const fig::Ray& ray) {
     std::vector<RaycastHit> hits =
-        Physics::RaycastAll(pointer->Ray(), std::numeric_limits<float>::max(), Physics::DefaultRaycastLayers);
+        Physics::RaycastAll(ray, std::numeric_limits<float>::max(), Physics::DefaultRaycastLayers);
     std::erase_if(hits, [this](const RaycastHit& hit) { return !CanSelectObject(HitObject(hit)); });
     SortByHierarchyDepth(hits, [](const RaycastHit& hit) { return hit.GetTransform(); });
     return hits;
+}
+
+std::vector<RaycastHit> RuntimeSelectionComponent::ProbeAroundPointer(const Camera& camera, Vector2 screenPoint,
+                                                                      bool clampToPixelRect) {
+    const ClickProbe probe{screenPoint, Screen::MillimetresToPixels(m_clickToleranceMillimetres)};
+    Vector2 point;
+    for (int i = 0; i < ClickProbe::kCount && probe.Run(i, point); ++i) {
+        if (clampToPixelRect && !camera.PixelRect().Contains(point)) continue;
+        std::vector<RaycastHit> hits = SelectableHits(camera.ScreenPointToRay(point));
+        if (!hits.empty()) return hits;
+    }
+    return {};
+}
+
+void RuntimeSelectionComponent::SetClickToleranceMillimetres(float millimetres) {
+    if (!std::isfinite(millimetres) || millimetres < 0)
+        throw std::out_of_range("ClickToleranceMillimetres must be a finite number of millimetres, 0 or more; got " +
+                                FormatNumber(millimetres));
+    m_clickToleranceMillimetres = millimetres;
 }
 
 std::vector<Ref<Renderer>> RuntimeSelectionComponent::PickRenderers() {

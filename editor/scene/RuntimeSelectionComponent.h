@@ -102,6 +102,13 @@ public:
     void SetCanSelectExposedOnly(bool value) { m_canSelectExposedOnly = value; }
     SelectionMode GetSelectionMode() const { return m_selectionMode; }
     void SetSelectionMode(SelectionMode mode) { m_selectionMode = mode; }
+    // How far beside an object a click still picks it, in millimetres on the display (0, the
+    // default, picks only under the pointer). A click whose ray hits nothing selectable tries the
+    // points of a ClickProbe at this radius, nearest first, and takes the first that hits; colliders
+    // only, the renderer picker is not probed. Negative or non-finite values are refused with
+    // std::out_of_range.
+    float ClickToleranceMillimetres() const { return m_clickToleranceMillimetres; }
+    void SetClickToleranceMillimetres(float millimetres);
     // The pixel picker of the renderer modes; the component keeps it. One set before the component
     // wakes replaces the SelectionPicker it would make for its window.
     void SetSelectionPicker(std::unique_ptr<ISelectionPicker> picker) { m_selectionPicker = std::move(picker); }
@@ -149,6 +156,11 @@ protected:
     std::vector<Ref<Transform>> GetTargets() const { return GetHandleTargets(); }
 
 private:
+    // The selectable hits along a ray, fewest ancestors first.
+    std::vector<RaycastHit> SelectableHits(const fig::Ray& ray);
+    // The hits of the first probe point round the pointer that hits something selectable; with
+    // clamping, points outside the camera's pixel rectangle are skipped as the pointer's own ray is.
+    std::vector<RaycastHit> ProbeAroundPointer(const Camera& camera, Vector2 screenPoint, bool clampToPixelRect);
     template <class T, class ObjectOf> void SelectAmong(const std::vector<T>& candidates, ObjectOf objectOf,
                                                          bool multiselect, bool allowUnselect);
     template <class T, class ObjectOf> int NextCandidate(const std::vector<T>& candidates, ObjectOf objectOf);
@@ -209,6 +221,7 @@ private:
     bool m_canSelectExposedOnly = true;
     std::unique_ptr<ISelectionPicker> m_selectionPicker;
     SelectionMode m_selectionMode = SelectionMode::UseColliders;
+    float m_clickToleranceMillimetres = 0;
     bool m_isGridVisible = true;
     bool m_isGridEnabled = false;
     bool m_gridZTest = true;

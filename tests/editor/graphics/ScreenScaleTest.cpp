@@ -45,6 +45,8 @@ TEST(ScreenScaleTest, Cases) {
         {"perspective 60 degrees at depth 10", Perspective(60, 10, 960), 2 * 10 * tan30 / 960 * 90},
         {"perspective doubles with depth", Perspective(60, 20, 960), 2 * 20 * tan30 / 960 * 90},
         {"perspective at the eye", Perspective(60, 0, 960), 0.0f},
+        {"30 pixels a unit give a third of the scale",
+         [] { auto s = Orthographic(5, 900); s.pixelsPerUnit = 30; return s; }(), 1.0f / 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,6 +70,8 @@ TEST(ScreenScaleTest, RefusesBadInputAndLeavesTheOutputAlone) {
         {"zero field of view", Perspective(0, 10, 900)},
         {"field of view of 180", Perspective(180, 10, 900)},
         {"NaN depth", Perspective(60, nan, 900)},
+        {"no pixels a unit", [] { auto s = Orthographic(5, 900); s.pixelsPerUnit = 0; return s; }()},
+        {"NaN pixels a unit", [&] { auto s = Orthographic(5, 900); s.pixelsPerUnit = nan; return s; }()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -55,6 +55,47 @@ TEST(PositionDragTest, MovesAlongTheKeptAxesByTheWholeMovement) {
     }
 }
 
+// With the grab offset kept, a handle moves by the movement's projection on what it drags, so over
+// any wandering path the point grabbed stays level with the pointer along the arrow.
+TEST(PositionDragTest, KeepingTheGrabOffsetMovesByTheProjectedMovement) {
+    struct Case {
+        const char* name;
+        RuntimeHandleAxis axis;
+        Vector3 pointer;
+        Vector3 expected;
+    };
+    using A = RuntimeHandleAxis;
+    const Case cases[] = {
+        {"diagonal drag on the X arrow moves by its X part", A::X, {3, 4, 0}, {3, 0, 0}},
+        {"Y arrow", A::Y, {3, -4, 0}, {0, -4, 0}},
+        {"across the arrow moves nothing", A::X, {0, 4, 0}, {0, 0, 0}},
+        {"XY square follows the pointer", A::XY, {3, 4, 0}, {3, 4, 0}},
+        {"free move follows the pointer", A::Free, {3, 4, 0}, {3, 4, 0}},
+    };
+    for (const Case& c : cases) {
+        PositionDrag drag = OnPlane(c.axis, c.pointer);
+        drag.keepGrabOffset = true;
+        PositionDrag::Result out;
+        ASSERT_TRUE(drag.Run(out)) << c.name;
+        ExpectNear(out.position, c.expected, c.name);
+    }
+
+    // A zig-zag across the X arrow, grabbed 0.5 beside it: the handle ends where the pointer's X
+    // went, not at the length of the path.
+    const Vector3 path[] = {{0.2f, 0.9f, 0}, {0.1f, -0.4f, 0}, {0.7f, 0.6f, 0}, {1.5f, 0.5f, 0}};
+    PositionDrag drag = OnPlane(RuntimeHandleAxis::X, Vector3::Zero);
+    drag.keepGrabOffset = true;
+    drag.prevPoint = {0, 0.5f, 0};
+    for (const Vector3& p : path) {
+        drag.ray = Ray(p + Vector3(0, 0, -10), Vector3::Forward);
+        PositionDrag::Result out;
+        ASSERT_TRUE(drag.Run(out));
+        EXPECT_NEAR(out.position.x, p.x, 1e-5f) << "the grabbed point stays level with the pointer";
+        drag.position = drag.currentPosition = drag.cursorPosition = out.position;
+        drag.prevPoint = out.prevPoint;
+    }
+}
+
 TEST(PositionDragTest, MovesInTheHandleFrame) {
     // Turned a quarter about up, the handle's X points along world -z: a drag on the plane x = 0
     // moving 3 towards -z and 4 up moves the X arrow by 5 towards -z.
