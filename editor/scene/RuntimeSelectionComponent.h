@@ -9,14 +9,15 @@
 //   Awake      registers as the window's fallback IScenePivot and IRuntimeSelectionComponent,
 //              finds missing handles among its children (inactive ones too), wakes each handle while
 //              keeping it hidden and listens to its BeforeDrag and Drop, subscribes to the editor
-//              selection and the tool change (tokens kept), makes the missing pivots, applies the grid
+//              selection and the tool change (tokens kept), makes the missing pivots, finds the grid
+//              among its children when none is set (giving it this window), applies the grid
 //              settings and attaches the current tool's handle to an existing selection.
 //   Start      wakes again any handle that is still inactive, so that it has run its own start.
 //   OnDestroy  unregisters both fallbacks, drops every subscription and destroys the pivots it made.
 //
 // Not built yet, so absent here: picking UI under the pointer and UI boxes, the box selection, the
-// rect tool, the grid object and the outline manager (SizeOfGrid reads 0.5 and ignores writes until
-// a grid exists), the terrain click, and the desktop input added when no selection input exists.
+// rect tool, the outline manager, the terrain click, and the desktop input added when no selection
+// input exists. Without a grid SizeOfGrid reads 0.5 and ignores writes.
 #include <array>
 #include <memory>
 #include <vector>
@@ -39,6 +40,7 @@ class SceneObject;
 namespace fig::editor {
 
 class RuntimeTools;
+class SceneGrid;
 
 class RuntimeSelectionComponent : public KuvComponent, public virtual IRuntimeSelectionComponent {
     FIG_OBJECT(RuntimeSelectionComponent, KuvComponent)
@@ -141,6 +143,7 @@ protected:
     // The picker's renderers under the pointer whose objects may be selected, fewest ancestors first.
     virtual std::vector<Ref<Renderer>> PickRenderers();
     std::vector<Ref<Transform>> GetTargets() const { return GetHandleTargets(); }
+    SceneGrid* Grid() const;
 
 private:
     template <class T, class ObjectOf> void SelectAmong(const std::vector<T>& candidates, ObjectOf objectOf,
@@ -175,6 +178,9 @@ private:
 
     void ApplySizeOfGrid();
     void ApplyIsGridEnabled();
+    void ApplyIsGridVisible();
+    void ApplyGridZTest();
+    void PrepareGrid();
 
     Camera* WindowCamera() const;
     RuntimeTools* Tools() const;
@@ -186,6 +192,7 @@ private:
     Ref<editor::RotationHandle> m_rotationHandle;
     Ref<editor::ScaleHandle> m_scaleHandle;
     Ref<BaseHandle> m_customHandle;
+    Ref<SceneGrid> m_grid;
     Ref<Transform> m_pivot;
     Ref<Transform> m_secondaryPivot;
     bool m_isPositionHandleEnabled = true;

@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "tests/editor/scene/GizmoPointer.h"
 #include "tests/editor/scene/SelectionFixture.h"
 
 namespace fig::editor::test {
@@ -48,13 +49,7 @@ protected:
     }
 
     // Puts the pointer on the screen image of a hit box's centre.
-    void PointAtBox(SceneGizmo::HitBox box) {
-        const BoxCollider* collider = gizmo->Collider(box);
-        const Vector3 world = collider->GetTransform()->TransformPoint(collider->Center());
-        const Vector3 view = gizmo->GizmoCamera()->WorldToScreenPoint(world);
-        const Rect rect = gizmo->ViewRect();
-        kuv->input.pointer = Vector3(view.x + rect.x, view.y + rect.y, 0);
-    }
+    void PointAtBox(SceneGizmo::HitBox box) { kuv->input.pointer = GizmoBoxScreenPoint(*gizmo, box); }
     // One frame with the primary button released.
     void Release() {
         kuv->input.pointerUp0 = true;
