@@ -95,6 +95,19 @@ TEST_F(SceneGizmoTest, ClickingTheUpConeSwingsTheCameraOverThePivotKeepingItsDis
     EXPECT_TRUE(gizmo->GizmoCamera()->GetTransform()->Rotation() == cam->Rotation());
 }
 
+TEST_F(SceneGizmoTest, TurningTheSceneCameraKeepsTheWidgetAndItsHitBoxesInFrontUnrotated) {
+    camera->GetTransform()->SetEulerAngles(Vector3(6, 180, 0)); // looking back along -z, tilted
+    Frames(1);
+    const Transform* gizmoCamera = gizmo->GizmoCamera()->GetTransform();
+    const Vector3 toWidget = gizmo->GizmoPosition() - gizmoCamera->Position();
+    EXPECT_NEAR(Vector3::Dot(toWidget, gizmoCamera->Forward()), SceneGizmo::kGizmoDistance, 1e-3f);
+    const Transform* boxes = gizmo->Collider(SceneGizmo::HitBox::Right)->GetTransform();
+    EXPECT_TRUE(boxes->Rotation() == Quaternion::Identity) << "the hit boxes turn away from the drawn axes";
+    PointAtBox(SceneGizmo::HitBox::Right);
+    Frames(1);
+    EXPECT_EQ(gizmo->SelectedAxis(), Vector3::Right);
+}
+
 TEST_F(SceneGizmoTest, ASecondClickDuringASwingRestartsItWithoutASecondChanging) {
     PointAtBox(SceneGizmo::HitBox::Up);
     Frames(1);
