@@ -4,11 +4,13 @@
 //   ---- Navigation
 //   ---- Focus
 //   ---- Cursor
+//   ---- Scene gizmo and grid
 //   ---- Lifecycle
 
 #include "editor/scene/RuntimeSceneComponent.h"
 
 #include <array>
+#include <cmath>
 
 #include "editor/core/CursorHelper.h"
 #include "editor/core/IKuv.h"
@@ -20,11 +22,14 @@
 #include "editor/model/RuntimeTools.h"
 #include "editor/scene/FocusPose.h"
 #include "editor/scene/FreeMoveStep.h"
+#include "editor/scene/GridFade.h"
 #include "editor/scene/OrbitStep.h"
 #include "editor/scene/PanPlane.h"
 #include "editor/scene/PanStep.h"
 #include "editor/scene/RuntimeSceneInput.h"
 #include "editor/scene/SceneCursor.h"
+#include "editor/scene/SceneGizmo.h"
+#include "editor/scene/SceneGrid.h"
 #include "editor/scene/ValueAnimationStep.h"
 #include "editor/scene/ZoomStep.h"
 #include "editor/utils/ValueAnimator.h"
@@ -34,6 +39,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -65,7 +71,8 @@ FIG_DEFINE_TYPE(RuntimeSceneComponent, t) {
         .Field("m_freeMovementSmoothSpeed", &RuntimeSceneComponent::m_freeMovementSmoothSpeed)
         .Field("m_freeRotationSmoothSpeed", &RuntimeSceneComponent::m_freeRotationSmoothSpeed)
         .Field("m_rotationInvertX", &RuntimeSceneComponent::m_rotationInvertX)
-        .Field("m_rotationInvertY", &RuntimeSceneComponent::m_rotationInvertY);
+        .Field("m_rotationInvertY", &RuntimeSceneComponent::m_rotationInvertY)
+        .Field("m_sceneGizmo", &RuntimeSceneComponent::m_sceneGizmo);
 }
 
 namespace {
@@ -355,6 +362,105 @@ void RuntimeSceneComponent::UpdateCursorState(bool isPointerOverEditorArea, bool
     cursor->SetCursor(this, image, Vector2(0.5f, 0.5f), CursorMode::Auto);
 }
 
+// ---- Scene gizmo and grid --------------------------------------------------------------------------
+
+editor::SceneGizmo* RuntimeSceneComponent::SceneGizmo() const { return m_sceneGizmo.Get(); }
+
+void RuntimeSceneComponent::SetIsSceneGizmoEnabled(bool value) {
+    m_isSceneGizmoEnabled = value;
+    if (m_sceneGizmo) m_sceneGizmo->GetSceneObject()->SetActive(value);
+}
+
+void RuntimeSceneComponent::SetIsOrthographic(bool value) {
+    editor::SceneGizmo* gizmo = m_sceneGizmo.Get();
+    if (!gizmo) RuntimeSelectionComponent::SetIsOrthographic(value);
+    else if (gizmo->IsOrthographic() != value) gizmo->SetIsOrthographic(value);
+}
+
+void RuntimeSceneComponent::PrepareSceneGizmo() {
+    if (!m_sceneGizmo) m_sceneGizmo = GetSceneObject()->GetComponentInChildren<editor::SceneGizmo>(true);
+    editor::SceneGizmo* gizmo = m_sceneGizmo.Get();
+    if (!gizmo) return;
+    if (!gizmo->Window()) gizmo->SetWindow(Window());
+    m_orientationChangingToken = gizmo->OrientationChanging().Add(this, &RuntimeSceneComponent::OnOrientationChanging);
+    m_orientationChangedToken = gizmo->OrientationChanged().Add(this, &RuntimeSceneComponent::OnOrientationChanged);
+    m_projectionChangedToken = gizmo->ProjectionChanged().Add(this, &RuntimeSceneComponent::OnProjectionChanged);
+    gizmo->SetPivot(PivotTransform());
+    if (!m_isSceneGizmoEnabled) gizmo->GetSceneObject()->SetActive(false);
+}
+
+void RuntimeSceneComponent::StopListeningToSceneGizmo() {
+    editor::SceneGizmo* gizmo = m_sceneGizmo.Get();
+    if (!gizmo) return;
+    gizmo->OrientationChanging().Remove(m_orientationChangingToken);
+    gizmo->OrientationChanged().Remove(m_orientationChangedToken);
+    gizmo->ProjectionChanged().Remove(m_projectionChangedToken);
+}
+
+// The swing moves the camera itself; nothing else may steer it meanwhile. An orthographic grid is
+// hidden until the view is still again.
+void RuntimeSceneComponent::OnOrientationChanging() {
+    m_lockInput = true;
+    m_isSceneGizmoOrientationChanging = true;
+    Camera* camera = SceneCamera();
+    if (camera && camera->Orthographic())
+        if (SceneGrid* grid = Grid()) grid->SetAlpha(0);
+}
+
+// The pivot goes back in front of the camera at the orbit distance, and the new pose is where the
+// next navigation starts from.
+void RuntimeSceneComponent::OnOrientationChanged() {
+    m_lockInput = false;
+    m_isSceneGizmoOrientationChanging = false;
+    Camera* camera = SceneCamera();
+    if (!camera) return;
+    const Transform* t = camera->GetTransform();
+    SetPivot(t->Position() + t->Forward() * m_orbitDistance);
+    SetSecondaryPivot(Pivot());
+    TakeCameraPoseAsTarget(*camera);
+}
+
+// The orthographic view shows what the perspective one showed at the pivot's distance.
+void RuntimeSceneComponent::OnProjectionChanged() {
+    Camera* camera = SceneCamera();
+    if (!camera) return;
+    const Vector3 position = camera->GetTransform()->Position();
+    camera->SetOrthographicSize(Vector3::Distance(position, Pivot()) *
+                                std::sin(camera->FieldOfView() * Mathf::Deg2Rad / 2));
+    SceneGrid* grid = Grid();
+    if (camera->Orthographic() || !grid) return;
+    grid->GetTransform()->SetRotation(Quaternion::Identity);
+    if (NearGridPlane(position.y, grid->GetTransform()->Position().y)) grid->SetAlpha(0);
+}
+
+// Stores the camera's pose when it differs from the previous frame's.
+bool RuntimeSceneComponent::CameraMovedSinceLastFrame(const Transform& camera) {
+    if (camera.Position() == m_prevCamPosition && camera.Rotation() == m_prevCamRotation) return false;
+    m_prevCamPosition = camera.Position();
+    m_prevCamRotation = camera.Rotation();
+    return true;
+}
+
+void RuntimeSceneComponent::FadeGrid() {
+    SceneGrid* grid = Grid();
+    Camera* camera = SceneCamera();
+    if (!grid || !camera) return;
+    const Transform& cameraTransform = *camera->GetTransform();
+    GridFade fade;
+    fade.alpha = grid->Alpha();
+    fade.frameTime = Time::DeltaTime();
+    fade.orthographic = camera->Orthographic();
+    if (fade.orthographic) {
+        grid->GetTransform()->SetRotation(OrthographicGridRotation(cameraTransform.Forward()));
+        fade.cameraMoved = CameraMovedSinceLastFrame(cameraTransform);
+        fade.orientationChanging = m_isSceneGizmoOrientationChanging;
+    }
+    fade.cameraHeight = cameraTransform.Position().y;
+    fade.gridHeight = grid->GetTransform()->Position().y;
+    float alpha = fade.alpha;
+    if (fade.Run(alpha)) grid->SetAlpha(alpha);
+}
+
 // ---- Lifecycle -------------------------------------------------------------------------------------
 
 void RuntimeSceneComponent::AwakeOverride() {
@@ -362,6 +468,7 @@ void RuntimeSceneComponent::AwakeOverride() {
     Window()->Container().RegisterFallback<IRuntimeSceneComponent>(this);
     Runner();
     LoadMissingCursorTextures();
+    PrepareSceneGizmo();
     if (Camera* camera = SceneCamera()) {
         camera->GetTransform()->LookAt(Pivot());
         TakeCameraPoseAsTarget(*camera);
@@ -391,11 +498,15 @@ void RuntimeSceneComponent::Start() {
     RuntimeSelectionComponent::Start();
 }
 
-void RuntimeSceneComponent::Update() { FollowFocusedObject(); }
+void RuntimeSceneComponent::Update() {
+    FollowFocusedObject();
+    FadeGrid();
+}
 
 void RuntimeSceneComponent::OnDestroyOverride() {
     RuntimeSelectionComponent::OnDestroyOverride();
     if (RuntimeWindow* window = Window()) window->Container().UnregisterFallback<IRuntimeSceneComponent>(this);
+    StopListeningToSceneGizmo();
     if (IKuv* editor = Editor())
         if (CursorHelper* cursor = editor->GetCursorHelper()) cursor->ResetCursor(this);
     if (m_createdRunner && !m_createdRunner->IsBeingDestroyed()) Destroy(m_createdRunner.Get());

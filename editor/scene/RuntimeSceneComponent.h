@@ -9,14 +9,16 @@
 //   Awake      registers as the window's fallback IRuntimeSceneComponent, makes the value-animation
 //              runner "Run" when the scene has none, loads missing cursor images ("Ulm_Eye",
 //              "Ulm_Hand", "Ulm_FreeMove"), turns the camera to the pivot and takes its pose as the
-//              target pose and its distance to the pivot as the orbit distance.
+//              target pose and its distance to the pivot as the orbit distance. Finds the scene gizmo
+//              among its children when none is set, gives it this window and the pivot, and listens
+//              to its swing and projection events.
 //   Start      adds a RuntimeSceneInput when the object carries no selection input.
-//   Update     follows the focused object while the tools' AutoFocus is on.
-//   OnDestroy  unregisters the fallback and gives the cursor back.
+//   Update     follows the focused object while the tools' AutoFocus is on, then fades the grid
+//              (GridFade) and, in an orthographic view, lines it up with the view axis.
+//   OnDestroy  unregisters the fallback, stops listening to the gizmo and gives the cursor back.
 //
-// Not built yet, so absent here: the scene gizmo (SceneGizmo reads null, IsSceneGizmoEnabled false,
-// the projection is switched on the camera directly) and the grid, whose fading therefore does
-// nothing.
+// While the gizmo swings the view, navigation is locked; when the swing ends the pivot is put back
+// in front of the camera at the orbit distance and the camera's pose becomes the target pose.
 #include "editor/scene/IRuntimeSceneComponent.h"
 #include "editor/scene/NavigationState.h"
 #include "editor/scene/RuntimeSelectionComponent.h"
@@ -45,8 +47,9 @@ public:
 
     RectTransform* SceneGizmoTransform() const override { return m_sceneGizmoTransform.Get(); }
     bool IsSceneGizmoEnabled() const override { return m_isSceneGizmoEnabled && SceneGizmo(); }
-    void SetIsSceneGizmoEnabled(bool value) override { m_isSceneGizmoEnabled = value; }
-    editor::SceneGizmo* SceneGizmo() const override { return nullptr; }
+    // Stores the flag and shows or hides the gizmo.
+    void SetIsSceneGizmoEnabled(bool value) override;
+    editor::SceneGizmo* SceneGizmo() const override;
 
     // ---- Switches and speeds -----------------------------------------------------------------------
 
@@ -97,6 +100,9 @@ public:
     // camera takes the size that matches the new orbit distance.
     void SetCameraPosition(const Vector3& value) override;
     void SetCameraPositionAndPivot(const Vector3& position, const Vector3& pivot) override;
+    // With a scene gizmo the switch goes through it, so that both cameras, the button caption and
+    // the orthographic size follow; without one the camera switches directly.
+    void SetIsOrthographic(bool value) override;
     void Focus() override { Focus(FocusMode::Selected); }
     // Frames the selection (following its active object) or every active exposed object.
     void Focus(FocusMode mode) override;
@@ -148,6 +154,13 @@ private:
     void LoadMissingCursorTextures();
     ValueAnimator* Runner();
     void FollowFocusedObject();
+    void PrepareSceneGizmo();
+    void StopListeningToSceneGizmo();
+    void OnOrientationChanging();
+    void OnOrientationChanged();
+    void OnProjectionChanged();
+    void FadeGrid();
+    bool CameraMovedSinceLastFrame(const Transform& camera);
 
     Ref<RectTransform> m_sceneGizmoTransform;
     bool m_isSceneGizmoEnabled = true;
@@ -170,9 +183,14 @@ private:
     bool m_rotationInvertY = false;
     Quaternion m_targetRotation = Quaternion::Identity;
     Vector3 m_targetPosition;
+    Quaternion m_prevCamRotation;
+    Vector3 m_prevCamPosition;
+    bool m_isSceneGizmoOrientationChanging = false;
     Plane m_dragPlane;
     Vector3 m_lastMousePosition;
     bool m_lockInput = false;
+    Ref<editor::SceneGizmo> m_sceneGizmo;
+    EventToken m_orientationChangingToken, m_orientationChangedToken, m_projectionChangedToken;
     // The running focus animation: which one is the latest, and whether it has not ended yet.
     uint32_t m_focusAnimation = 0;
     bool m_isFocusing = false;

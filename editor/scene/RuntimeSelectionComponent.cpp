@@ -31,6 +31,7 @@
 #include "editor/model/RuntimeSelectionUtil.h"
 #include "editor/model/RuntimeTools.h"
 #include "editor/scene/ClickProbe.h"
+#include "editor/scene/SceneGrid.h"
 #include "editor/scene/SelectionPicker.h"
 #include "platform/core/Destroy.h"
 #include "platform/core/NumberText.h"
@@ -51,6 +52,7 @@ FIG_DEFINE_TYPE(RuntimeSelectionComponent, t) {
         .Field("m_rotationHandle", &RuntimeSelectionComponent::m_rotationHandle)
         .Field("m_scaleHandle", &RuntimeSelectionComponent::m_scaleHandle)
         .Field("m_outlineManager", &RuntimeSelectionComponent::m_outlineManager)
+        .Field("m_grid", &RuntimeSelectionComponent::m_grid)
         .Field("m_pivot", &RuntimeSelectionComponent::m_pivot)
         .Field("m_secondaryPivot", &RuntimeSelectionComponent::m_secondaryPivot)
         .Field("m_isPositionHandleEnabled", &RuntimeSelectionComponent::m_isPositionHandleEnabled)
@@ -272,12 +274,23 @@ std::array<BaseHandle*, 3> RuntimeSelectionComponent::GridHandles() const {
 
 // ---- Grid ------------------------------------------------------------------------------------------
 
-float RuntimeSelectionComponent::SizeOfGrid() const { return kNoGridSize; }
+SceneGrid* RuntimeSelectionComponent::Grid() const { return m_grid.Get(); }
 
-// Ignored until the window has a grid, whose size it would set.
-void RuntimeSelectionComponent::SetSizeOfGrid(float) {}
+float RuntimeSelectionComponent::SizeOfGrid() const { return m_grid ? m_grid->SizeOfGrid() : kNoGridSize; }
 
-void RuntimeSelectionComponent::SetIsGridVisible(bool value) { m_isGridVisible = value; }
+// Ignored while the window has no grid; otherwise the grid (which rebuilds on a change) and the
+// snapping handles take the size.
+void RuntimeSelectionComponent::SetSizeOfGrid(float value) {
+    if (!m_grid) return;
+    m_grid->SetSizeOfGrid(value);
+    ApplySizeOfGrid();
+}
+
+void RuntimeSelectionComponent::SetIsGridVisible(bool value) {
+    if (value == m_isGridVisible) return;
+    m_isGridVisible = value;
+    ApplyIsGridVisible();
+}
 
 void RuntimeSelectionComponent::SetIsGridEnabled(bool value) {
     if (value == m_isGridEnabled) return;
@@ -285,7 +298,11 @@ void RuntimeSelectionComponent::SetIsGridEnabled(bool value) {
     ApplyIsGridEnabled();
 }
 
-void RuntimeSelectionComponent::SetGridZTest(bool value) { m_gridZTest = value; }
+void RuntimeSelectionComponent::SetGridZTest(bool value) {
+    if (value == m_gridZTest) return;
+    m_gridZTest = value;
+    ApplyGridZTest();
+}
 
 void RuntimeSelectionComponent::ApplySizeOfGrid() {
     const float size = SizeOfGrid();
@@ -296,6 +313,12 @@ void RuntimeSelectionComponent::ApplySizeOfGrid() {
 void RuntimeSelectionComponent::ApplyIsGridEnabled() {
     for (BaseHandle* handle : GridHandles())
         if (handle) handle->SetSnapToGrid(m_isGridEnabled);
+}
+
+void RuntimeSelectionComponent::ApplyIsGridVisible() { SetObjectActive(m_grid.Get(), m_isGridVisible); }
+
+void RuntimeSelectionComponent::ApplyGridZTest() {
+    if (m_grid) m_grid->SetZTest(m_gridZTest);
 }
 
 // ---- Selection -------------------------------------------------------------------------------------
@@ -593,6 +616,7 @@ void RuntimeSelectionComponent::AwakeOverride() {
     FindMissingHandles();
     for (BaseHandle* handle : ToolHandles())
         PrepareHandle(handle);
+    PrepareGrid();
     if (IKuv* editor = Editor()) {
         m_subscribedEditor = editor;
         if (IRuntimeSelection* selection = editor->Selection())
@@ -605,6 +629,8 @@ void RuntimeSelectionComponent::AwakeOverride() {
     if (!m_secondaryPivot) m_secondaryPivot = CreatePivot("SecondaryPivot");
     ApplySizeOfGrid();
     ApplyIsGridEnabled();
+    ApplyIsGridVisible();
+    ApplyGridZTest();
     OnEditorSelectionChanged(std::nullopt);
 }
 
@@ -628,6 +654,11 @@ void RuntimeSelectionComponent::PrepareHandle(BaseHandle* handle) {
     if (!handle->Window()) handle->SetWindow(Window());
     WakeHidden(handle);
     ListenToHandle(handle);
+}
+
+void RuntimeSelectionComponent::PrepareGrid() {
+    if (!m_grid) m_grid = GetSceneObject()->GetComponentInChildren<SceneGrid>(true);
+    if (m_grid && !m_grid->Window()) m_grid->SetWindow(Window());
 }
 
 void RuntimeSelectionComponent::WakeHidden(BaseHandle* handle) {

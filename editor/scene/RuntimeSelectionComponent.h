@@ -10,7 +10,8 @@
 //              finds a missing outline manager among its children and gives it the window camera,
 //              finds missing handles among its children (inactive ones too), wakes each handle while
 //              keeping it hidden and listens to its BeforeDrag and Drop, subscribes to the editor
-//              selection and the tool change (tokens kept), makes the missing pivots, applies the grid
+//              selection and the tool change (tokens kept), makes the missing pivots, finds the grid
+//              among its children when none is set (giving it this window), applies the grid
 //              settings and attaches the current tool's handle to an existing selection.
 //   Start      wakes again any handle that is still inactive, so that it has run its own start.
 //   OnDestroy  unregisters both fallbacks, drops every subscription and destroys the pivots it made.
@@ -18,8 +19,8 @@
 // In the renderer modes, clicks pick through a SelectionPicker made on creation.
 //
 // Not built yet, so absent here: picking UI under the pointer and UI boxes, the box selection, the
-// rect tool, the grid object (SizeOfGrid reads 0.5 and ignores writes until a grid exists), the
-// terrain click, and the desktop input added when no selection input exists.
+// rect tool, the terrain click, and the desktop input added when no selection input exists.
+// Without a grid SizeOfGrid reads 0.5 and ignores writes.
 #include <array>
 #include <memory>
 #include <vector>
@@ -44,6 +45,7 @@ namespace fig::editor {
 
 class OutlineManager;
 class RuntimeTools;
+class SceneGrid;
 
 class RuntimeSelectionComponent : public KuvComponent, public virtual IRuntimeSelectionComponent {
     FIG_OBJECT(RuntimeSelectionComponent, KuvComponent)
@@ -154,6 +156,7 @@ protected:
     // The picker's renderers under the pointer whose objects may be selected, fewest ancestors first.
     virtual std::vector<Ref<Renderer>> PickRenderers();
     std::vector<Ref<Transform>> GetTargets() const { return GetHandleTargets(); }
+    SceneGrid* Grid() const;
 
 private:
     // The selectable hits along a ray, fewest ancestors first.
@@ -197,6 +200,9 @@ private:
 
     void ApplySizeOfGrid();
     void ApplyIsGridEnabled();
+    void ApplyIsGridVisible();
+    void ApplyGridZTest();
+    void PrepareGrid();
 
     Camera* WindowCamera() const;
     RuntimeTools* Tools() const;
@@ -210,6 +216,7 @@ private:
     Ref<BaseHandle> m_customHandle;
     // Told this window's selection override.
     Ref<OutlineManager> m_outlineManager;
+    Ref<SceneGrid> m_grid;
     Ref<Transform> m_pivot;
     Ref<Transform> m_secondaryPivot;
     bool m_isPositionHandleEnabled = true;

@@ -401,6 +401,8 @@ bool SceneGizmo::Sync() {
     const Quaternion rotation = scene->GetTransform()->Rotation();
     if (!(camera->GetTransform()->Rotation() == rotation)) {
         camera->GetTransform()->SetRotation(rotation);
+        // The widget and its hit boxes stay in front of the turned camera, unrotated like the drawing.
+        InitColliders();
         changed = true;
     }
     return changed;

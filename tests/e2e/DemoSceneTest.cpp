@@ -1,8 +1,6 @@
 // The demo scene rendered by the real program: a lit cube, a second camera's picture on a quad and
 // lines over the scene, each where the scene file puts them.
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb/stb_image.h>
+#include "tests/e2e/Screenshot.h"
 
 #include <algorithm>
 #include <array>
@@ -18,45 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Rgb = std::array<int, 3>;
+using fig::e2e::Near;
+using fig::e2e::Rgb;
+using fig::e2e::Screenshot;
 
 // Colours of assets/scenes/Demo.json in 0..255.
 constexpr Rgb kBackground{28, 33, 43};      // Main Camera's background
 constexpr Rgb kFeedBackground{15, 23, 56};  // Top Camera's background
 constexpr Rgb kLine{255, 217, 26};          // the LineOverlay
 constexpr std::array<double, 3> kCubeAlbedo{0.95, 0.45, 0.15};
-
-class Screenshot {
-public:
-    explicit Screenshot(const fs::path& file) {
-        int channels = 0;
-        m_pixels.reset(stbi_load(file.c_str(), &m_width, &m_height, &channels, 3));
-    }
-    bool Loaded() const { return bool(m_pixels); }
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    // x from the left, y from the top.
-    Rgb At(int x, int y) const {
-        const unsigned char* p = m_pixels.get() + (size_t(y) * size_t(m_width) + size_t(x)) * 3;
-        return {p[0], p[1], p[2]};
-    }
-
-private:
-    struct Free {
-        void operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
-    };
-    std::unique_ptr<unsigned char, Free> m_pixels;
-    int m_width = 0, m_height = 0;
-};
-
-::testing::AssertionResult Near(const Rgb& actual, const Rgb& expected, int tolerance = 3) {
-    for (size_t i = 0; i < 3; ++i)
-        if (std::abs(actual[i] - expected[i]) > tolerance)
-            return ::testing::AssertionFailure() << "(" << actual[0] << ", " << actual[1] << ", " << actual[2]
-                                                 << ") is not near (" << expected[0] << ", " << expected[1] << ", "
-                                                 << expected[2] << ")";
-    return ::testing::AssertionSuccess();
-}
 
 // How much light a pixel of the cube got: its colour over the albedo, the same in every channel for
 // a white light (within 10%); -1 when it is not the cube's colour.

@@ -47,7 +47,7 @@ def editor_root(s, camera_id):
     appearance = kuv_ids[3]
     ui, _ = s.obj("UI", kuv, [("Canvas", {}), ("GraphicRaycaster", {}), ("KuvUIRaycaster", {})],
                   layer=UI_LAYER, transform=("RectTransform", {}))
-    _, win_ids = s.obj("SceneWindow", ui, [
+    window_object, win_ids = s.obj("SceneWindow", ui, [
         ("RuntimeCameraWindow", {"m_windowType": 2, "m_camera": ref(camera_id)}),
         ("KuvGraphicsLayer", {}), ("RuntimeHandlesHitTester", {}),
         ("RuntimeSelectionComponent", {})],
@@ -68,7 +68,18 @@ def editor_root(s, camera_id):
     selection_entry["fields"] = {"m_positionHandle": ref(handle_components["PositionHandle"]),
                                  "m_rotationHandle": ref(handle_components["RotationHandle"]),
                                  "m_scaleHandle": ref(handle_components["ScaleHandle"])}
+    gizmo_and_grid(s, window_object, appearance)
     return [handles]
+
+
+def gizmo_and_grid(s, window_object, appearance):
+    """The scene window's orientation gizmo (top right, drawn by its own camera) and the floor grid,
+    which the window's scene component finds among its children. They take ids 950-999."""
+    kept, s.next_id = s.next_id, 950
+    s.obj("SceneGizmo", window_object, [("Camera", {}), ("SceneGizmo", {"Appearance": ref(appearance)})])
+    s.obj("SceneGrid", window_object, [("SceneGrid", {"Appearance": ref(appearance)})])
+    assert s.next_id < 1000, "the gizmo and the grid keep to ids 950-999"
+    s.next_id = kept
 
 
 def sheet(u, canvas):

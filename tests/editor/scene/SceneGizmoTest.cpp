@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "tests/editor/scene/GizmoPointer.h"
 #include "tests/editor/scene/SelectionFixture.h"
 
 namespace fig::editor::test {
@@ -48,13 +49,7 @@ protected:
     }
 
     // Puts the pointer on the screen image of a hit box's centre.
-    void PointAtBox(SceneGizmo::HitBox box) {
-        const BoxCollider* collider = gizmo->Collider(box);
-        const Vector3 world = collider->GetTransform()->TransformPoint(collider->Center());
-        const Vector3 view = gizmo->GizmoCamera()->WorldToScreenPoint(world);
-        const Rect rect = gizmo->ViewRect();
-        kuv->input.pointer = Vector3(view.x + rect.x, view.y + rect.y, 0);
-    }
+    void PointAtBox(SceneGizmo::HitBox box) { kuv->input.pointer = GizmoBoxScreenPoint(*gizmo, box); }
     // One frame with the primary button released.
     void Release() {
         kuv->input.pointerUp0 = true;
@@ -98,6 +93,19 @@ TEST_F(SceneGizmoTest, ClickingTheUpConeSwingsTheCameraOverThePivotKeepingItsDis
     EXPECT_NEAR(Vector3::Dot(cam->Forward(), Vector3::Down), 1.0f, 1e-5f);
     // The gizmo camera turned with it.
     EXPECT_TRUE(gizmo->GizmoCamera()->GetTransform()->Rotation() == cam->Rotation());
+}
+
+TEST_F(SceneGizmoTest, TurningTheSceneCameraKeepsTheWidgetAndItsHitBoxesInFrontUnrotated) {
+    camera->GetTransform()->SetEulerAngles(Vector3(6, 180, 0)); // looking back along -z, tilted
+    Frames(1);
+    const Transform* gizmoCamera = gizmo->GizmoCamera()->GetTransform();
+    const Vector3 toWidget = gizmo->GizmoPosition() - gizmoCamera->Position();
+    EXPECT_NEAR(Vector3::Dot(toWidget, gizmoCamera->Forward()), SceneGizmo::kGizmoDistance, 1e-3f);
+    const Transform* boxes = gizmo->Collider(SceneGizmo::HitBox::Right)->GetTransform();
+    EXPECT_TRUE(boxes->Rotation() == Quaternion::Identity) << "the hit boxes turn away from the drawn axes";
+    PointAtBox(SceneGizmo::HitBox::Right);
+    Frames(1);
+    EXPECT_EQ(gizmo->SelectedAxis(), Vector3::Right);
 }
 
 TEST_F(SceneGizmoTest, ASecondClickDuringASwingRestartsItWithoutASecondChanging) {
