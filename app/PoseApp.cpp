@@ -12,6 +12,7 @@
 #include "app/HideLoadingImage.h"
 #include "app/Menu.h"
 #include "app/ModelController.h"
+#include "app/PoseLibrary.h"
 #include "app/plat.h"
 #include "platform/anim/AnimationTypes.h"
 #include "platform/host/SceneDump.h"
@@ -64,7 +65,7 @@ void RegisterPoseApp() {
                                      &Menu::StaticType(), &ButtonGroup::StaticType(),
                                      &ExtraInfoModule::StaticType(), &ExtraInfoButton::StaticType(),
                                      &GameOver::StaticType(),
-                                     &HideLoadingImage::StaticType(), &plat::StaticType()})
+                                     &HideLoadingImage::StaticType(), &plat::StaticType(), &PoseLibrary::StaticType()})
             (void)type;
         SceneDump::AddDetail(Animator::StaticType(), &AnimatorDetail);
         SceneDump::AddDetail(BipedIK::StaticType(), &BipedIKDetail);

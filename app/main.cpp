@@ -1,5 +1,6 @@
 // figurine: the pose app's program.
 #include "app/PoseApp.h"
+#include "app/PoseLibrary.h"
 #include "app/ads/AdEmpty.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/Host.h"
@@ -43,5 +44,6 @@ int main(int argc, char** argv) {
     fig::SettingsStore::SetFolder(fig::PreferencePath());
     fig::SettingsStore::Default();
     fig::AdEmpty::SetKeepEngineLog(parsed.options.keepLog);
+    fig::PoseLibrary::OpenAtStart(parsed.options.posePath);
     return fig::Host(parsed.options).Run();
 }

@@ -353,4 +353,16 @@ std::string JsonDocument::Place(size_t offset) const {
     return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
 }
 
+const char* JsonKindName(JsonValue j) {
+    switch (j.Type()) {
+    case JsonType::Null: return "null";
+    case JsonType::Bool: return "a boolean";
+    case JsonType::Number: return "a number";
+    case JsonType::String: return "a string";
+    case JsonType::Array: return "an array";
+    case JsonType::Object: return "an object";
+    }
+    return "something else";
+}
+
 } // namespace fig

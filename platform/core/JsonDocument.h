@@ -88,6 +88,9 @@ private:
     uint32_t m_index = 0;
 };
 
+// "null", "a boolean", "a number", "a string", "an array" or "an object", for refusals.
+const char* JsonKindName(JsonValue value);
+
 class JsonDocument {
 public:
     static constexpr int MaxDepth = 128;

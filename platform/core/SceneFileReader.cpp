@@ -47,19 +47,6 @@ struct BadValue : std::runtime_error {
     throw BadValue(reason, where ? where.Offset() : NoPlace);
 }
 
-
-const char* JsonKindName(JsonValue j) {
-    switch (j.Type()) {
-    case JsonType::Null: return "null";
-    case JsonType::Bool: return "a boolean";
-    case JsonType::Number: return "a number";
-    case JsonType::String: return "a string";
-    case JsonType::Array: return "an array";
-    case JsonType::Object: return "an object";
-    }
-    return "something else";
-}
-
 [[noreturn]] void Expected(const char* what, JsonValue got) {
     Bad(got, std::string("expected ") + what + ", got " + JsonKindName(got));
 }

@@ -57,6 +57,7 @@ std::string Describe(const NamedFile& file) {
 std::string FindClash(const CommandLine& o) {
     std::vector<NamedFile> inputs{Named("--scene", o.SceneFile())};
     if (!o.inputScript.empty()) inputs.push_back(Named("--input", o.inputScript));
+    if (!o.posePath.empty()) inputs.push_back(Named("--pose", o.posePath));
     std::vector<NamedFile> outputs;
     if (!o.recordPath.empty()) outputs.push_back(Named("--record", o.recordPath));
     if (!o.dumpPath.empty()) outputs.push_back(Named("--dump", o.dumpPath));
@@ -98,6 +99,7 @@ std::string CommandLine::Usage() {
            "  --record FILE          write the session's events to FILE as an input script\n"
            "  --screenshot FRAME:PATH  save a PNG of FRAME once it is rendered (repeatable)\n"
            "  --dump PATH            write the scene state as JSON at exit\n"
+           "  --pose FILE            open a pose file once the scene has started (scenes with pose files)\n"
            "  --keep-log             keep the engine log on (the ad bridge switches it off at start)\n"
            "  --help                 show this text\n";
 }
@@ -123,13 +125,15 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--keep-log") {
             o.keepLog = true;
-        } else if (arg == "--scene" || arg == "--assets" || arg == "--input" || arg == "--record" || arg == "--dump") {
+        } else if (arg == "--scene" || arg == "--assets" || arg == "--input" || arg == "--record" || arg == "--dump" ||
+                   arg == "--pose") {
             const std::string* v = value();
             if (!v) return result;
             std::string& target = arg == "--scene"    ? o.scene
                                   : arg == "--assets" ? o.assets
                                   : arg == "--input"  ? o.inputScript
                                   : arg == "--record" ? o.recordPath
+                                  : arg == "--pose"   ? o.posePath
                                                       : o.dumpPath;
             target = *v;
         } else if (arg == "--size") {

@@ -1,7 +1,7 @@
 #pragma once
 // The options of the `figurine` program, parsed from argv. Parsing never exits the process: it
 // returns the options or an error naming the offending argument. An output (--record, --dump, a
-// --screenshot) that is the same file as the scene, the input script or another output is refused
+// --screenshot) that is the same file as the scene, the input script, the pose or another output is refused
 // too, naming both, since writing it would destroy the other.
 #include <cstdint>
 #include <filesystem>
@@ -35,6 +35,7 @@ struct CommandLine {
     std::string recordPath;  // where to record the session's events
     std::vector<ScreenshotRequest> screenshots;
     std::string dumpPath; // where to write the scene state at exit
+    std::string posePath; // a pose file the app opens once the scene has started
 
     // The file the scene option names: a name with a '/' or ending in ".json" is a path already,
     // as SceneManager::LoadScene reads it.

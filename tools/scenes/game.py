@@ -164,4 +164,12 @@ def build(path):
             "rightButton": ref(ids["right"][1]), "restButton": ref(ids["rest"][1]),
             "modelController": ref(m["modelController"])}}]})
     assert s.next_id < 900, "ids 900-999 are kept for the scene window's navigation and inputs"
+    pose_files(s, gm)
     s.write(path)
+
+
+def pose_files(s, gm):
+    """The pose library, switched on (ids 1000-1049)."""
+    s.objects.append({"id": 1000, "name": "PoseLibrary", "components": [
+        {"id": 1001, "type": "Transform"},
+        {"id": 1002, "type": "PoseLibrary", "fields": {"PoseFiles": True, "gameManager": ref(gm)}}]})
