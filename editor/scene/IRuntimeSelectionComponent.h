@@ -18,6 +18,7 @@ class Transform;
 namespace fig::editor {
 
 class BaseHandle;
+class BoxSelection;
 class IRuntimeSelection;
 class PositionHandle;
 class RotationHandle;
@@ -45,6 +46,7 @@ public:
     virtual editor::ScaleHandle* ScaleHandle() const = 0;
     virtual BaseHandle* CustomHandle() const = 0;
     virtual void SetCustomHandle(BaseHandle* handle) = 0;
+    virtual editor::BoxSelection* BoxSelection() const = 0;
 
     // True only while the flag is set and the handle exists. Writing shows or hides the handle at
     // once when its tool is the current one.
@@ -54,6 +56,10 @@ public:
     virtual void SetIsRotationHandleEnabled(bool value) = 0;
     virtual bool IsScaleHandleEnabled() const = 0;
     virtual void SetIsScaleHandleEnabled(bool value) = 0;
+    // True only while the flag is set and the box selection exists. Writing enables or disables the
+    // box selection component.
+    virtual bool IsBoxSelectionEnabled() const = 0;
+    virtual void SetIsBoxSelectionEnabled(bool value) = 0;
 
     // ---- Switches ----------------------------------------------------------------------------------
 

@@ -93,6 +93,8 @@ void MobileSceneInput::OnFocus() {
 
 void MobileSceneInput::OnModeChanged(Mode mode) {
     m_mode = mode;
+    if (RuntimeSelectionComponent* component = m_component.Get())
+        component->SetIsBoxSelectionEnabled(mode == Mode::BoxSelection);
 }
 
 void MobileSceneInput::OnResetPosition() {
@@ -177,10 +179,11 @@ void MobileSceneInput::LateUpdate() {
     MobileSceneControls* controls = m_sceneControls.Get();
     if (controls && controls->IsOrthographicMode() != IsOrthographic()) controls->SetIsOrthographicMode(IsOrthographic());
     RuntimeTools* tools = Tools();
-    if (!IsWindowActive() || !tools || tools->ActiveTool()) {
+    if (!IsWindowActive() || !tools || !IsPointerFree()) {
         m_isDragging = false;
         return;
     }
+    const bool wasDragging = m_isDragging;
     if (m_isDragging) m_isDragging = !EndDrag();
     else m_isDragging = BeginDrag();
 
@@ -193,7 +196,9 @@ void MobileSceneInput::LateUpdate() {
     const bool wasViewing = tools->IsViewing();
     const bool viewing = zoom.now || pan.now || rotate.now || orbit.now;
     tools->SetIsViewing(viewing);
-    if (viewing && !wasViewing)
+    // A touch that starts no camera gesture (a tap or a box) also starts a fresh comparison, so
+    // that a camera turned by an earlier gesture does not swallow it.
+    if ((viewing && !wasViewing) || (m_isDragging && !wasDragging))
         if (IScenePivot* frame = PivotFrame()) {
             m_prevPivot = frame->Pivot();
             m_prevCameraPosition = frame->CameraPosition();

@@ -5,7 +5,9 @@
 // an orthographic camera); two fingers pinch-zoom, dollying towards the pivot in Orbit mode and
 // towards the point under the pointer otherwise. A tap selects the object under it and a tap on empty
 // space clears, unless the gesture moved the camera; a tap on one of the mode buttons belongs to the
-// button. While a tool is active (a handle being dragged) no gesture runs.
+// button. While a tool is active (a handle being dragged) no gesture runs; a box selection holding
+// the pointer still lets a tap through. The BoxSelection mode turns the window's box selection on,
+// every other mode turns it off.
 //
 // Lifecycle:
 //   Start      the base step; remembers the camera position (logged) and the pivot for the reset

@@ -32,6 +32,7 @@
 #include "editor/model/RuntimeTools.h"
 #include "editor/scene/ClickProbe.h"
 #include "editor/scene/SceneGrid.h"
+#include "editor/scene/BoxSelection.h"
 #include "editor/scene/SelectionPicker.h"
 #include "platform/core/Destroy.h"
 #include "platform/core/NumberText.h"
@@ -53,11 +54,13 @@ FIG_DEFINE_TYPE(RuntimeSelectionComponent, t) {
         .Field("m_scaleHandle", &RuntimeSelectionComponent::m_scaleHandle)
         .Field("m_outlineManager", &RuntimeSelectionComponent::m_outlineManager)
         .Field("m_grid", &RuntimeSelectionComponent::m_grid)
+        .Field("m_boxSelection", &RuntimeSelectionComponent::m_boxSelection)
         .Field("m_pivot", &RuntimeSelectionComponent::m_pivot)
         .Field("m_secondaryPivot", &RuntimeSelectionComponent::m_secondaryPivot)
         .Field("m_isPositionHandleEnabled", &RuntimeSelectionComponent::m_isPositionHandleEnabled)
         .Field("m_isRotationHandleEnabled", &RuntimeSelectionComponent::m_isRotationHandleEnabled)
         .Field("m_isScaleHandleEnabled", &RuntimeSelectionComponent::m_isScaleHandleEnabled)
+        .Field("m_isBoxSelectionEnabled", &RuntimeSelectionComponent::m_isBoxSelectionEnabled)
         .Field("m_isSelectionVisible", &RuntimeSelectionComponent::m_isSelectionVisible)
         .Field("m_canSelect", &RuntimeSelectionComponent::m_canSelect)
         .Field("m_canSelectAll", &RuntimeSelectionComponent::m_canSelectAll)
@@ -109,6 +112,11 @@ SceneObject* SelectableOf(SceneObject* object) {
 bool IsTemplateAsset(const SceneObject& object) { return !object.GetScene() || !object.GetScene()->IsLive(); }
 
 bool SameRay(const Ray& a, const Ray& b) { return a.origin == b.origin && a.direction == b.direction; }
+
+void AppendUnique(std::vector<Ref<Object>>& objects, Object* object) {
+    if (object && std::find(objects.begin(), objects.end(), Ref<Object>(object)) == objects.end())
+        objects.emplace_back(object);
+}
 
 void SetObjectActive(Component* component, bool active) {
     if (component) component->GetSceneObject()->SetActive(active);
@@ -211,6 +219,15 @@ bool RuntimeSelectionComponent::IsScaleHandleEnabled() const { return m_isScaleH
 void RuntimeSelectionComponent::SetIsScaleHandleEnabled(bool value) {
     m_isScaleHandleEnabled = value;
     RefreshHandle(m_scaleHandle.Get(), value);
+}
+
+editor::BoxSelection* RuntimeSelectionComponent::BoxSelection() const { return m_boxSelection.Get(); }
+
+bool RuntimeSelectionComponent::IsBoxSelectionEnabled() const { return m_isBoxSelectionEnabled && m_boxSelection; }
+
+void RuntimeSelectionComponent::SetIsBoxSelectionEnabled(bool value) {
+    m_isBoxSelectionEnabled = value;
+    if (m_boxSelection) m_boxSelection->SetEnabled(value);
 }
 
 // Shows the handle exactly when it is enabled, its tool is the current one and it has a target.
@@ -404,7 +421,8 @@ void RuntimeSelectionComponent::HandleRuntimeSelectionChange(IRuntimeSelection& 
 // ---- Click selection -------------------------------------------------------------------------------
 
 void RuntimeSelectionComponent::SelectGO(bool multiselect, bool allowUnselect) {
-    if (!m_canSelect) return;
+    // A release that ends a box dragged past its threshold is the box's, not a click.
+    if (!m_canSelect || (m_boxSelection && m_boxSelection->IsThresholdPassed())) return;
     if (m_selectionMode != SelectionMode::UseColliders) {
         std::vector<Ref<Renderer>> renderers = PickRenderers();
         if (m_selectionMode == SelectionMode::UseRenderers || !renderers.empty()) {
@@ -603,6 +621,37 @@ void RuntimeSelectionComponent::SnapToGrid() {
     });
 }
 
+// ---- Box selection ---------------------------------------------------------------------------------
+
+void RuntimeSelectionComponent::BoxSelect(const std::vector<Ref<SceneObject>>& objects, bool multiselect) {
+    IRuntimeSelection* selection = Selection();
+    if (!m_canSelect || !selection) return;
+    std::vector<Ref<Object>> selected;
+    for (const Ref<SceneObject>& object : objects) AppendUnique(selected, object.Get());
+    if (!RaiseSelectionChanging(selected)) return;
+    if (multiselect) {
+        if (selected.empty()) {
+            m_selectionChanged();
+            return;
+        }
+        std::vector<Ref<Object>> added = selection->objects().value_or(std::vector<Ref<Object>>());
+        for (const Ref<Object>& object : selected) AppendUnique(added, object.Get());
+        selected = std::move(added);
+    }
+    selection->SetObjects(selected.empty() ? ObjectArray() : ObjectArray(std::move(selected)));
+    m_selectionChanged();
+}
+
+// The box works in this window, and its objects pass the picker's filter. A flag stored off
+// switches the box off from the start.
+void RuntimeSelectionComponent::PrepareBoxSelection() {
+    editor::BoxSelection* box = m_boxSelection.Get();
+    if (!box) return;
+    if (!box->Window()) box->SetWindow(Window());
+    m_boxFilteringToken = box->Filtering().Add(this, &RuntimeSelectionComponent::OnBoxFiltering);
+    if (!m_isBoxSelectionEnabled) box->SetEnabled(false);
+}
+
 // ---- Lifecycle -------------------------------------------------------------------------------------
 
 void RuntimeSelectionComponent::AwakeOverride() {
@@ -613,7 +662,8 @@ void RuntimeSelectionComponent::AwakeOverride() {
         m_selectionPicker =
             std::make_unique<SelectionPicker>(window, [this](FilteringArgs& args) { OnSelectionFiltering(args); });
     FindOutlineManager();
-    FindMissingHandles();
+    FindMissingChildren();
+    PrepareBoxSelection();
     for (BaseHandle* handle : ToolHandles())
         PrepareHandle(handle);
     PrepareGrid();
@@ -641,8 +691,9 @@ void RuntimeSelectionComponent::FindOutlineManager() {
     if (OutlineManager* outline = m_outlineManager.Get()) outline->SetCamera(WindowCamera());
 }
 
-void RuntimeSelectionComponent::FindMissingHandles() {
+void RuntimeSelectionComponent::FindMissingChildren() {
     SceneObject* self = GetSceneObject();
+    if (!m_boxSelection) m_boxSelection = self->GetComponentInChildren<editor::BoxSelection>(true);
     if (!m_positionHandle) m_positionHandle = self->GetComponentInChildren<editor::PositionHandle>(true);
     if (!m_rotationHandle) m_rotationHandle = self->GetComponentInChildren<editor::RotationHandle>(true);
     if (!m_scaleHandle) m_scaleHandle = self->GetComponentInChildren<editor::ScaleHandle>(true);
@@ -690,6 +741,7 @@ void RuntimeSelectionComponent::OnDestroyOverride() {
         if (IRuntimeSelection* selection = editor->Selection())
             selection->SelectionChanged().Remove(m_editorSelectionToken);
     }
+    if (editor::BoxSelection* box = m_boxSelection.Get()) box->Filtering().Remove(m_boxFilteringToken);
     for (BaseHandle* handle : ToolHandles()) StopListeningToHandle(handle);
     StopListeningToHandle(m_customHandle.Get());
     if (IRuntimeSelection* override = m_selectionOverride.Get())

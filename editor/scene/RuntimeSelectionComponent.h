@@ -8,7 +8,8 @@
 // Lifecycle:
 //   Awake      registers as the window's fallback IScenePivot and IRuntimeSelectionComponent,
 //              finds a missing outline manager among its children and gives it the window camera,
-//              finds missing handles among its children (inactive ones too), wakes each handle while
+//              finds a missing box selection and handles among its children (inactive ones too),
+//              gives the box this window and filters its objects, wakes each handle while
 //              keeping it hidden and listens to its BeforeDrag and Drop, subscribes to the editor
 //              selection and the tool change (tokens kept), makes the missing pivots, finds the grid
 //              among its children when none is set (giving it this window), applies the grid
@@ -18,9 +19,12 @@
 //
 // In the renderer modes, clicks pick through a SelectionPicker made on creation.
 //
-// Not built yet, so absent here: picking UI under the pointer and UI boxes, the box selection, the
-// rect tool, the terrain click, and the desktop input added when no selection input exists.
-// Without a grid SizeOfGrid reads 0.5 and ignores writes.
+// A box selection (set, or found among the children) filters its objects through the same rule as
+// the picker; a click that ends a box dragged past its threshold selects nothing.
+//
+// Not built yet, so absent here: picking UI under the pointer and UI boxes, the rect tool, the
+// terrain click, and the desktop input added when no selection input exists. Without a grid
+// SizeOfGrid reads 0.5 and ignores writes.
 #include <array>
 #include <memory>
 #include <vector>
@@ -91,6 +95,9 @@ public:
     void SetIsRotationHandleEnabled(bool value) override;
     bool IsScaleHandleEnabled() const override;
     void SetIsScaleHandleEnabled(bool value) override;
+    editor::BoxSelection* BoxSelection() const override;
+    bool IsBoxSelectionEnabled() const override;
+    void SetIsBoxSelectionEnabled(bool value) override;
 
     // ---- Switches and grid -------------------------------------------------------------------------
 
@@ -139,6 +146,9 @@ public:
     // Moves the selection by one offset so that its first object lands on the grid, as one undo step.
     virtual void SnapToGrid();
     virtual void SelectAll();
+    // A box selection ended over the window: the boxed objects replace the selection, or are added
+    // to it with multiselect.
+    void BoxSelect(const std::vector<Ref<SceneObject>>& objects, bool multiselect);
     virtual bool CanSelectObject(const SceneObject* object) const;
     virtual bool CanTransformObject(const SceneObject* object) const;
 
@@ -174,9 +184,11 @@ private:
     // The picker's filter: vetoes an empty object, and one without an ExposeToEditor of its own
     // when only exposed objects may be selected.
     void OnSelectionFiltering(FilteringArgs& args) const;
+    void OnBoxFiltering(Object*, FilteringArgs& args) { OnSelectionFiltering(args); }
+    void PrepareBoxSelection();
 
     void FindOutlineManager();
-    void FindMissingHandles();
+    void FindMissingChildren();
     void PrepareHandle(BaseHandle* handle);
     // Position, rotation, scale.
     std::array<BaseHandle*, 3> ToolHandles() const;
@@ -217,11 +229,13 @@ private:
     // Told this window's selection override.
     Ref<OutlineManager> m_outlineManager;
     Ref<SceneGrid> m_grid;
+    Ref<editor::BoxSelection> m_boxSelection;
     Ref<Transform> m_pivot;
     Ref<Transform> m_secondaryPivot;
     bool m_isPositionHandleEnabled = true;
     bool m_isRotationHandleEnabled = true;
     bool m_isScaleHandleEnabled = true;
+    bool m_isBoxSelectionEnabled = true;
     bool m_isSelectionVisible = true;
     bool m_canSelect = true;
     bool m_canSelectAll = true;
@@ -240,7 +254,7 @@ private:
     std::vector<Ref<SceneObject>> m_createdPivots;
     // Subscriptions, on the editor they were made on.
     ServiceLink<IKuv> m_subscribedEditor;
-    EventToken m_editorSelectionToken, m_toolChangedToken, m_overrideSelectionToken;
+    EventToken m_editorSelectionToken, m_toolChangedToken, m_overrideSelectionToken, m_boxFilteringToken;
 };
 
 } // namespace fig::editor

@@ -1,9 +1,7 @@
 #include "editor/scene/RuntimeSelectionInput.h"
 
 #include "editor/core/IInput.h"
-#include "editor/model/IRuntimeSelection.h"
 #include "editor/scene/RuntimeSelectionComponent.h"
-#include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 
 namespace fig::editor {
@@ -32,21 +30,8 @@ void RuntimeSelectionInput::OnSelectGO() {
     if (RuntimeSelectionComponent* component = Component()) component->SelectGO(MultiselectAction(), true);
 }
 
-void RuntimeSelectionInput::OnBoxSelection(Object* sender, const BoxSelectionArgs& e) {
-    if (!MultiselectAction()) {
-        RuntimeSelectionInputBase::OnBoxSelection(sender, e);
-        return;
-    }
-    RuntimeSelectionComponent* component = Component();
-    IRuntimeSelection* selection = component ? component->Selection() : nullptr;
-    if (!selection) return;
-    std::vector<Ref<Object>> objects = selection->objects().value_or(std::vector<Ref<Object>>{});
-    for (const Ref<SceneObject>& object : e.GameObjects)
-        if (object && component->CanSelectObject(object.Get()) && !selection->IsSelected(Ref<Object>(object.Get())))
-            objects.emplace_back(object.Get());
-    Ref<Object> active = selection->activeObject();
-    if (!active && !objects.empty()) active = objects.front();
-    selection->Select(active, objects);
+void RuntimeSelectionInput::OnBoxSelection(Object*, const BoxSelectionArgs& e) {
+    if (RuntimeSelectionComponent* component = Component()) component->BoxSelect(e.GameObjects, MultiselectAction());
 }
 
 } // namespace fig::editor

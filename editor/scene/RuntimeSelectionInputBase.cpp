@@ -6,6 +6,7 @@
 #include "editor/core/RuntimeWindow.h"
 #include "editor/model/IRuntimeSelection.h"
 #include "editor/model/RuntimeTools.h"
+#include "editor/scene/BoxSelection.h"
 #include "editor/scene/IRuntimeSceneComponent.h"
 #include "editor/scene/RuntimeSelectionComponent.h"
 #include "platform/core/SceneObject.h"
@@ -19,6 +20,16 @@ FIG_DEFINE_TYPE(RuntimeSelectionInputBase, t) {
 void RuntimeSelectionInputBase::Start() {
     m_component = GetComponent<RuntimeSelectionComponent>();
     m_editor = IOC::Resolve<IKuv>();
+    RuntimeSelectionComponent* component = m_component.Get();
+    if (BoxSelection* box = component ? component->BoxSelection() : nullptr) {
+        m_subscribedBox = box;
+        m_boxSelectionToken = box->Selection().Add(this, &RuntimeSelectionInputBase::OnBoxSelection);
+    }
+}
+
+void RuntimeSelectionInputBase::OnDestroy() {
+    if (BoxSelection* box = m_subscribedBox.Get()) box->Selection().Remove(m_boxSelectionToken);
+    m_subscribedBox = nullptr;
 }
 
 void RuntimeSelectionInputBase::LateUpdate() {
@@ -56,13 +67,7 @@ void RuntimeSelectionInputBase::SelectAll() {
 }
 
 void RuntimeSelectionInputBase::OnBoxSelection(Object*, const BoxSelectionArgs& e) {
-    RuntimeSelectionComponent* component = m_component.Get();
-    IRuntimeSelection* selection = component ? component->Selection() : nullptr;
-    if (!selection) return;
-    std::vector<Ref<Object>> boxed;
-    for (const Ref<SceneObject>& object : e.GameObjects)
-        if (object && component->CanSelectObject(object.Get())) boxed.emplace_back(object.Get());
-    selection->Select(boxed.empty() ? Ref<Object>() : boxed.front(), boxed);
+    if (RuntimeSelectionComponent* component = m_component.Get()) component->BoxSelect(e.GameObjects, false);
 }
 
 IInput* RuntimeSelectionInputBase::Input() const {
@@ -96,10 +101,17 @@ IRuntimeSceneComponent* RuntimeSelectionInputBase::SceneComponent() const {
 }
 
 bool RuntimeSelectionInputBase::MaySelect() const {
-    const RuntimeTools* tools = Tools();
     RuntimeSelectionComponent* component = m_component.Get();
     const IRuntimeSelection* selection = component ? component->Selection() : nullptr;
-    return tools && !tools->ActiveTool() && selection && selection->Enabled();
+    return IsPointerFree() && selection && selection->Enabled();
+}
+
+bool RuntimeSelectionInputBase::IsPointerFree() const {
+    const RuntimeTools* tools = Tools();
+    if (!tools) return false;
+    const Ref<Object> active = tools->ActiveTool();
+    RuntimeSelectionComponent* component = m_component.Get();
+    return !active || (component && component->BoxSelection() && active == Ref<Object>(component->BoxSelection()));
 }
 
 } // namespace fig::editor

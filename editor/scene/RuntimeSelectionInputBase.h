@@ -11,15 +11,18 @@
 //
 // Lifecycle:
 //   Awake      does nothing.
-//   Start      takes the selection component of the same object and the editor root.
-//   OnDestroy  does nothing here; derived inputs drop their subscriptions.
+//   Start      takes the selection component of the same object and the editor root, and listens
+//              to the component's box selection (token kept).
+//   OnDestroy  drops that subscription; derived inputs drop theirs.
 #include "editor/core/ServiceLink.h"
 #include "editor/scene/BoxSelectionArgs.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 
 namespace fig::editor {
 
+class BoxSelection;
 class IInput;
 class IKuv;
 class IRuntimeSceneComponent;
@@ -34,7 +37,7 @@ public:
 
     void Awake() override {}
     void Start() override;
-    void OnDestroy() override {}
+    void OnDestroy() override;
     void LateUpdate() override;
 
     // Notes a press of pointer button 0 made this frame.
@@ -44,7 +47,7 @@ public:
     virtual void SelectGO();
     virtual void OnSelectGO();
     virtual void SelectAll();
-    // Replaces the selection with the boxed objects.
+    // A box selection ended: the boxed objects replace the selection.
     virtual void OnBoxSelection(Object* sender, const BoxSelectionArgs& e);
 
     RuntimeSelectionComponent* Component() const { return m_component.Get(); }
@@ -59,14 +62,19 @@ protected:
     bool IsPointerOverWindow() const;
     // The component as the navigating scene component, or null when it only selects.
     IRuntimeSceneComponent* SceneComponent() const;
-    // No tool is active, or the active one is the box selection; and the selection is enabled.
+    // No tool is active, or the active one is the window's box selection; and the selection is
+    // enabled.
     bool MaySelect() const;
+    // No tool is active, or only the window's box selection, whose release may still be a click.
+    bool IsPointerFree() const;
 
     Ref<RuntimeSelectionComponent> m_component;
     bool m_isPointerPressed = false;
 
 private:
     ServiceLink<IKuv> m_editor;
+    Ref<BoxSelection> m_subscribedBox;
+    EventToken m_boxSelectionToken;
 };
 
 } // namespace fig::editor
