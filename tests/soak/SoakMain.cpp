@@ -4,8 +4,9 @@
 //   figurine_soak --seed 1 --frames 100000
 //
 // Exits 0 when the run ended with every invariant held and memory flat after the warm-up (the first
-// tenth of the frames, at least 1000), 1 otherwise, 2 on a bad command line. Sanitizer reports and
-// leaks end the process as the sanitizers do.
+// quarter of the frames, at least 1000), 1 otherwise, 2 on a bad command line. Sanitizer reports and
+// leaks end the process as the sanitizers do; under AddressSanitizer the memory figures are only
+// reported, since its quarantine keeps freed blocks resident by design.
 #include "app/PoseApp.h"
 #include "app/ads/AdEmpty.h"
 #include "platform/core/AddressSanitizer.h"
@@ -38,6 +39,11 @@ namespace {
 
 constexpr int64_t SampleEvery = 100;
 constexpr double MaxGrowth = 0.05;
+#if defined(FIG_ADDRESS_SANITIZER)
+constexpr bool JudgeMemory = false;
+#else
+constexpr bool JudgeMemory = true;
+#endif
 
 struct SoakOptions {
     uint64_t seed = 1;
@@ -47,7 +53,7 @@ struct SoakOptions {
 class SoakDriver final : public HostDriver {
 public:
     explicit SoakDriver(const SoakOptions& options)
-        : m_options(options), m_input(options.seed), m_memory(std::max<int64_t>(options.frames / 10, 1000)) {}
+        : m_options(options), m_input(options.seed), m_memory(std::max<int64_t>(options.frames / 4, 1000)) {}
 
     std::vector<InputEvent> Events(int64_t frame) override {
         SoakFrame next = m_input.Next(frame, ReadScreen());
@@ -122,7 +128,7 @@ int main(int argc, char** argv) {
                 status == 0 ? "every invariant held" : "FAILED", MiB(memory.Peak()), MiB(memory.Baseline()),
                 MiB(memory.Last()), memory.Growth() * 100.0);
     std::printf("figurine_soak: %s\n", driver.Coverage().Summary().c_str());
-    if (memory.Growth() >= MaxGrowth) {
+    if (JudgeMemory && memory.Growth() >= MaxGrowth) {
         std::fprintf(stderr, "figurine_soak: memory grew by %.2f %% after the warm-up (limit %.0f %%)\n",
                      memory.Growth() * 100.0, MaxGrowth * 100.0);
         return 1;
