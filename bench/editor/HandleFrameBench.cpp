@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/OffscreenFrame.h"
 #include "editor/core/IKuvCamera.h"
 #include "editor/core/IOC.h"
 #include "editor/core/KuvBase.h"
@@ -39,11 +40,7 @@ constexpr int kWidth = 1080, kHeight = 1920;
 
 enum class Variant { Plain, Layer, Handles };
 
-// One offscreen window for the process: Mesa expects its context to outlive SDL's teardown.
-HostWindow* Window(std::string& error) {
-    static HostWindow* window = HostWindow::Open(true, kWidth, kHeight, error).release(); // never freed
-    return window;
-}
+HostWindow* Window(std::string& error) { return bench::OffscreenWindow(kWidth, kHeight, error); }
 
 // The three handles, recorded whenever the graphics layer's camera is refreshed.
 class Handles {
@@ -79,12 +76,7 @@ private:
     EventToken m_token;
 };
 
-void Frame() {
-    static std::vector<Color32> pixel;
-    Engine::RunFrame();
-    int x = 0, y = 0, w = 0, h = 0;
-    Graphics::ScreenTarget()->ReadPixels(kWidth / 2, kHeight / 2, 1, 1, pixel, x, y, w, h);
-}
+void Frame() { bench::FrameWithReadBack(); }
 
 bool AddHandles(Variant variant, std::unique_ptr<Handles>& handles, std::string& error);
 
