@@ -1,41 +1,29 @@
 // Any bytes as the settings file: opening must never crash and must end with a store that works on
 // disk, and the file it leaves must then open without complaint.
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "fuzz/FuzzSupport.h"
 #include "platform/core/Log.h"
 #include "platform/storage/SettingsStore.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using fig::fuzz::Require;
 
 fs::path g_folder;
 int g_logged = 0;
-
-void RemoveFolder() {
-    std::error_code ignored;
-    fs::remove_all(g_folder, ignored);
-}
 
 void EmptyFolder() {
     for (const auto& entry : fs::directory_iterator(g_folder)) fs::remove_all(entry.path());
 }
 
-void Require(bool condition) {
-    if (!condition) __builtin_trap();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string pattern = (fs::temp_directory_path() / "figurine-fuzz-settings-XXXXXX").string();
-    Require(mkdtemp(pattern.data()) != nullptr);
-    g_folder = pattern;
-    std::atexit(RemoveFolder);
+    g_folder = fig::fuzz::ScratchFolder();
     fig::Log::SetEcho(false);
     fig::Log::MessageReceived().Add(+[](fig::LogType, const std::string&) { ++g_logged; });
     return 0;
@@ -43,8 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EmptyFolder();
-    std::ofstream(g_folder / "settings.db", std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    fig::fuzz::WriteFile(g_folder / "settings.db", data, size);
     {
         fig::SettingsStore store(g_folder);
         Require(store.IsPersistent());

@@ -11,12 +11,23 @@ HandleCameraView::HandleCameraView(const Matrix4x4& worldToCamera, const Matrix4
     : m_worldToCamera(worldToCamera),
       m_cameraToWorld(cameraToWorld),
       m_viewProjection(projection * worldToCamera),
-      m_pixelRect(pixelRect),
-      m_position(cameraToWorld.MultiplyPoint3x4(Vector3::Zero)),
-      m_forward(cameraToWorld.MultiplyVector({0, 0, -1}).Normalized()) {}
+      m_pixelRect(pixelRect) {
+    PlaceEye();
+}
 
 HandleCameraView HandleCameraView::For(const Camera& camera) {
-    return {camera.WorldToCameraMatrix(), camera.CameraToWorldMatrix(), camera.ProjectionMatrix(), camera.PixelRect()};
+    HandleCameraView view;
+    view.m_worldToCamera = camera.WorldToCameraMatrix();
+    view.m_cameraToWorld = camera.CameraToWorldMatrix();
+    view.m_viewProjection = camera.ViewProjectionMatrix();
+    view.m_pixelRect = camera.PixelRect();
+    view.PlaceEye();
+    return view;
+}
+
+void HandleCameraView::PlaceEye() {
+    m_position = m_cameraToWorld.MultiplyPoint3x4(Vector3::Zero);
+    m_forward = m_cameraToWorld.MultiplyVector({0, 0, -1}).Normalized();
 }
 
 HandleCameraView HandleCameraView::LookAt(const Vector3& eye, const Vector3& target, const Vector3& up,

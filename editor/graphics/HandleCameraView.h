@@ -21,6 +21,7 @@ public:
     HandleCameraView(const Matrix4x4& worldToCamera, const Matrix4x4& cameraToWorld, const Matrix4x4& projection,
                      const Rect& pixelRect);
 
+    // The camera's matrices as it keeps them, its view-projection product included.
     static HandleCameraView For(const Camera& camera);
     // A camera at `eye` looking at `target` with its +y as close to `up` as possible.
     static HandleCameraView LookAt(const Vector3& eye, const Vector3& target, const Vector3& up,
@@ -47,6 +48,9 @@ public:
     float ViewZ(const Vector3& world) const { return m_worldToCamera.MultiplyPoint3x4(world).z; }
 
 private:
+    // Position and forward from the camera-to-world matrix.
+    void PlaceEye();
+
     Matrix4x4 m_worldToCamera = Matrix4x4::Identity;
     Matrix4x4 m_cameraToWorld = Matrix4x4::Identity;
     Matrix4x4 m_viewProjection = Matrix4x4::Identity;

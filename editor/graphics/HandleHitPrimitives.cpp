@@ -61,16 +61,28 @@ bool HitScreenAxis(Vector2 point, Vector2 begin, Vector2 direction, float length
     return true;
 }
 
+OriginOnScreen OriginOnScreen::Of(const HandleCameraView& view, const Ray& ray, const Vector3& position) {
+    OriginOnScreen at;
+    at.origin = view.WorldToScreen(position);
+    at.pointerOnPlane = ScreenPosition(view, ray, position, at.pointer);
+    return at;
+}
+
 bool HitAxis(const HandleCameraView& view, const Ray& ray, const Vector3& origin, const Vector3& axis, float margin,
              float& distance) {
-    const Vector2 begin = view.WorldToScreen(origin);
+    return HitAxis(view, OriginOnScreen::Of(view, ray, origin), origin, axis, margin, distance);
+}
+
+bool HitAxis(const HandleCameraView& view, const OriginOnScreen& at, const Vector3& origin, const Vector3& axis,
+             float margin, float& distance) {
+    const Vector2 begin = at.origin;
     Vector2 along = view.WorldToScreen(origin + axis) - begin;
     const float length = along.Magnitude();
-    Vector2 pointer;
-    if (!ScreenPosition(view, ray, origin, pointer)) {
+    if (!at.pointerOnPlane) {
         distance = Mathf::Infinity;
         return false;
     }
+    const Vector2 pointer = at.pointer;
     if (along != Vector2::Zero) {
         along = along / length;
         return HitScreenAxis(pointer, begin, along, length, margin, distance);
@@ -97,12 +109,15 @@ bool HitQuad(const HandleCameraView& view, const Ray& ray, const Vector3& positi
 }
 
 bool HitCenter(const HandleCameraView& view, const Ray& ray, const Vector3& position, float margin, float& distance) {
-    Vector2 pointer;
-    if (!ScreenPosition(view, ray, position, pointer)) {
+    return HitCenter(OriginOnScreen::Of(view, ray, position), margin, distance);
+}
+
+bool HitCenter(const OriginOnScreen& at, float margin, float& distance) {
+    if (!at.pointerOnPlane) {
         distance = Mathf::Infinity;
         return false;
     }
-    distance = (pointer - view.WorldToScreen(position)).Magnitude();
+    distance = (at.pointer - at.origin).Magnitude();
     return distance <= margin;
 }
 

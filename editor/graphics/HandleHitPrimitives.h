@@ -26,6 +26,15 @@ constexpr Vector2 PerpendicularClockwise(Vector2 v) { return {-v.y, v.x}; }
 // ray is parallel to that plane or points away from it.
 bool ScreenPosition(const HandleCameraView& view, const Ray& ray, const Vector3& position, Vector2& screen);
 
+// The screen points of an origin and of the pointer on the camera-facing plane through it
+// (ScreenPosition): the axes and the centre tested from one origin share them.
+struct OriginOnScreen {
+    Vector2 origin;
+    Vector2 pointer;
+    bool pointerOnPlane = false;
+    static OriginOnScreen Of(const HandleCameraView& view, const Ray& ray, const Vector3& position);
+};
+
 // The 2-D segment from `begin` along the unit vector `direction` for `length` pixels. Hit when the
 // point lies within `margin` of the line and between -margin and length + margin along it; the
 // distance is the distance from the line, or 0 when the segment is shorter than the margin.
@@ -36,6 +45,9 @@ bool HitScreenAxis(Vector2 point, Vector2 begin, Vector2 direction, float length
 // point, with distance 0.
 bool HitAxis(const HandleCameraView& view, const Ray& ray, const Vector3& origin, const Vector3& axis, float margin,
              float& distance);
+// The same with the origin's screen points already known (`at` is OriginOnScreen::Of the origin).
+bool HitAxis(const HandleCameraView& view, const OriginOnScreen& at, const Vector3& origin, const Vector3& axis,
+             float margin, float& distance);
 
 // The plane square of the position handle with normal `axis` in `matrix`'s frame (`inverse` is
 // that matrix's inverse): the quarter of that plane on the side of the camera as seen from
@@ -46,6 +58,7 @@ bool HitQuad(const HandleCameraView& view, const Ray& ray, const Vector3& positi
 
 // The pixel distance from the pointer to `position` on screen; hit within `margin`.
 bool HitCenter(const HandleCameraView& view, const Ray& ray, const Vector3& position, float margin, float& distance);
+bool HitCenter(const OriginOnScreen& at, float margin, float& distance);
 
 // Ray against sphere. No hit when the centre lies behind the ray origin (also with the origin
 // inside) or the ray passes outside; then both distances are 0.

@@ -34,17 +34,19 @@ struct ArrowDistances {
     }
 };
 
-void TestArrow(const HandleHitInput& in, const Vector3& localAxis, float length, float& distance, bool& hit) {
-    hit |= handlehit::HitAxis(in.view, in.ray, in.position, in.rotation * localAxis * length, in.margin, distance);
+void TestArrow(const HandleHitInput& in, const handlehit::OriginOnScreen& at, const Vector3& localAxis, float length,
+               float& distance, bool& hit) {
+    hit |= handlehit::HitAxis(in.view, at, in.position, in.rotation * localAxis * length, in.margin, distance);
 }
 
 Vector3 ForwardAxis(const HandleHitInput& in) { return in.invertZ ? Vector3::Back : Vector3::Forward; }
 
-ArrowDistances TestArrows(const HandleHitInput& in, float length, bool testX, bool testY, bool testZ) {
+ArrowDistances TestArrows(const HandleHitInput& in, const handlehit::OriginOnScreen& at, float length, bool testX,
+                          bool testY, bool testZ) {
     ArrowDistances d;
-    if (testY) TestArrow(in, Vector3::Up, length, d.y, d.hit);
-    if (testZ) TestArrow(in, ForwardAxis(in), length, d.z, d.hit);
-    if (testX) TestArrow(in, Vector3::Right, length, d.x, d.hit);
+    if (testY) TestArrow(in, at, Vector3::Up, length, d.y, d.hit);
+    if (testZ) TestArrow(in, at, ForwardAxis(in), length, d.z, d.hit);
+    if (testX) TestArrow(in, at, Vector3::Right, length, d.x, d.hit);
     return d;
 }
 
@@ -80,18 +82,20 @@ bool PositionHandleHitTest::Run(HandleHit& out) const {
             }
         }
     }
-    out = TestArrows(*this, screenScale * handleScale, !lockX, !lockY, !lockZ).Winner();
+    const auto at = handlehit::OriginOnScreen::Of(view, ray, position);
+    out = TestArrows(*this, at, screenScale * handleScale, !lockX, !lockY, !lockZ).Winner();
     return true;
 }
 
 bool ScaleHandleHitTest::Run(HandleHit& out) const {
     if (!Validate()) return false;
     float distance = 0;
-    if (handlehit::HitCenter(view, ray, position, margin, distance)) {
+    const auto at = handlehit::OriginOnScreen::Of(view, ray, position);
+    if (handlehit::HitCenter(at, margin, distance)) {
         out = {RuntimeHandleAxis::Free, distance};
         return true;
     }
-    out = TestArrows(*this, screenScale * handleScale, true, true, true).Winner();
+    out = TestArrows(*this, at, screenScale * handleScale, true, true, true).Winner();
     return true;
 }
 

@@ -116,8 +116,9 @@ public:
     RuntimePivotRotation PivotRotation() const;
     Vector3 CustomPivot() const;
 
-    Vector3 Position() const;
-    void SetPosition(const Vector3& position);
+    // The handle's point: its transform's position unless a handle places it elsewhere.
+    virtual Vector3 Position() const;
+    virtual void SetPosition(const Vector3& position);
 
     // ---- Targets -----------------------------------------------------------------------------------
 

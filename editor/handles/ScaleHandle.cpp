@@ -41,10 +41,10 @@ std::shared_ptr<LockObject> ScaleHandle::WithViewLock(const std::shared_ptr<Lock
                             &LockObject::Flags::ScaleZ);
 }
 
-void ScaleHandle::UpdateMatrices() {
+void ScaleHandle::UpdateMatrices(bool withScreenScale) {
     const bool invertZ = Appearance && Appearance->InvertZAxis();
-    m_matrix = Matrix4x4::TRS(Position(), Rotation(), Vector3(1, 1, invertZ ? -1.0f : 1.0f));
-    m_inverse = m_matrix.Inverse();
+    m_frame.Update(Position(), Rotation(), invertZ);
+    if (!withScreenScale) return;
     RuntimeWindow* window = Window();
     const Camera* camera = window ? window->Camera() : nullptr;
     if (camera && Appearance)
@@ -56,11 +56,11 @@ RuntimeHandleAxis ScaleHandle::HitTest(float& distance) {
     RuntimeWindow* window = Window();
     const Camera* camera = window ? window->Camera() : nullptr;
     Pointer* pointer = window ? window->GetPointer() : nullptr;
-    UpdateMatrices();
+    UpdateMatrices(IsDragging()); // only a drag reads the screen scale
     if (!camera || !pointer || !Appearance) return BaseHandle::HitTest(distance);
     if (Model) return Model->HitTest(pointer->Ray(), distance);
-    m_settings.Position = Position();
-    m_settings.Rotation = Rotation();
+    m_settings.Position = m_frame.Position();
+    m_settings.Rotation = m_frame.Rotation();
     m_settings.LockObject = LockCopy(SharedLockObject());
     return Appearance->HitTestScaleHandle(*camera, pointer->Ray(), m_settings, distance);
 }
@@ -75,7 +75,7 @@ bool ScaleHandle::OnBeginDrag() {
     Pointer* pointer = window ? window->GetPointer() : nullptr;
     const RuntimeHandleAxis axis = SelectedAxis();
     if (!pointer || axis == RuntimeHandleAxis::None) return false;
-    UpdateMatrices();
+    UpdateMatrices(true);
     m_refScales.clear();
     for (const Ref<Transform>& t : ActiveTargets())
         m_refScales.push_back(t ? ReferenceRotation(*t) * t->LocalScale() : Vector3::One);
@@ -133,7 +133,7 @@ bool ScaleHandle::DragAxis() {
     drag.plane = m_dragPlane;
     drag.ray = pointer->Ray();
     drag.prevPoint = m_prevPoint;
-    drag.inverse = m_inverse;
+    drag.inverse = m_frame.Inverse();
     drag.screenScale = m_screenScale;
     drag.axis = SelectedAxis();
     drag.uniform = m_isUniform;

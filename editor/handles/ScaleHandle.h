@@ -16,6 +16,7 @@
 
 #include "editor/graphics/UlmDrawingSettings.h"
 #include "editor/handles/BaseHandle.h"
+#include "editor/handles/HandleFrame.h"
 #include "platform/math/Matrix4x4.h"
 
 namespace fig::editor {
@@ -67,8 +68,9 @@ private:
     void TryUpdateModelProperties();
     // Shows the factor on a model while scaling.
     void SetModelScale(const Vector3& scale);
-    // The handle frame, its inverse and the screen scale, from the handle's pose and the appearance.
-    void UpdateMatrices();
+    // The handle frame and its inverse from the handle's pose and the appearance, and with
+    // `withScreenScale` the screen scale a drag reads.
+    void UpdateMatrices(bool withScreenScale);
     // The target's rotation the factor is taken in: its world rotation in Global pivot rotation.
     Quaternion ReferenceRotation(const Transform& target) const;
     bool DragAxis();
@@ -76,8 +78,7 @@ private:
     void ApplyScale();
 
     Vector3 m_prevPoint;
-    Matrix4x4 m_matrix = Matrix4x4::Identity;
-    Matrix4x4 m_inverse = Matrix4x4::Identity;
+    HandleFrame m_frame;
     Vector3 m_roundedScale = Vector3::One;
     Vector3 m_scale = Vector3::One;
     std::vector<Vector3> m_refScales;

@@ -27,6 +27,7 @@
 #include "editor/model/RecordGroup.h"
 #include "editor/model/RuntimeSelectionUtil.h"
 #include "editor/model/RuntimeTools.h"
+#include "editor/scene/SelectionPicker.h"
 #include "platform/core/Destroy.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -404,6 +405,11 @@ std::vector<Ref<Renderer>> RuntimeSelectionComponent::PickRenderers() {
     return renderers;
 }
 
+void RuntimeSelectionComponent::OnSelectionFiltering(FilteringArgs& args) const {
+    const SceneObject* object = args.Object();
+    if (!object || (m_canSelectExposedOnly && !object->GetComponent<ExposeToEditor>())) args.SetCancel(true);
+}
+
 // Nearest first, through the Filtering listeners, then only the hits on the closest hit's branch
 // (its transform, its ancestors and its descendants).
 std::vector<RaycastHit> RuntimeSelectionComponent::FilterHits(std::vector<RaycastHit> hits) {
@@ -545,6 +551,9 @@ void RuntimeSelectionComponent::AwakeOverride() {
     RuntimeWindow* window = Window();
     window->Container().RegisterFallback<IScenePivot>(this);
     window->Container().RegisterFallback<IRuntimeSelectionComponent>(this);
+    if (!m_selectionPicker)
+        m_selectionPicker =
+            std::make_unique<SelectionPicker>(window, [this](FilteringArgs& args) { OnSelectionFiltering(args); });
     FindMissingHandles();
     for (BaseHandle* handle : ToolHandles())
         PrepareHandle(handle);

@@ -14,6 +14,8 @@
 //   Start      wakes again any handle that is still inactive, so that it has run its own start.
 //   OnDestroy  unregisters both fallbacks, drops every subscription and destroys the pivots it made.
 //
+// In the renderer modes, clicks pick through a SelectionPicker made on creation.
+//
 // Not built yet, so absent here: picking UI under the pointer and UI boxes, the box selection, the
 // rect tool, the grid object and the outline manager (SizeOfGrid reads 0.5 and ignores writes until
 // a grid exists), the terrain click, and the desktop input added when no selection input exists.
@@ -26,6 +28,7 @@
 #include "editor/model/IRuntimeSelection.h"
 #include "editor/model/RuntimeToolsTypes.h"
 #include "editor/scene/IRuntimeSelectionComponent.h"
+#include "editor/scene/FilteringArgs.h"
 #include "editor/scene/ISelectionPicker.h"
 #include "platform/math/Ray.h"
 #include "platform/physics/RaycastHit.h"
@@ -97,7 +100,8 @@ public:
     void SetCanSelectExposedOnly(bool value) { m_canSelectExposedOnly = value; }
     SelectionMode GetSelectionMode() const { return m_selectionMode; }
     void SetSelectionMode(SelectionMode mode) { m_selectionMode = mode; }
-    // The pixel picker of the renderer modes; the component keeps it.
+    // The pixel picker of the renderer modes; the component keeps it. One set before the component
+    // wakes replaces the SelectionPicker it would make for its window.
     void SetSelectionPicker(std::unique_ptr<ISelectionPicker> picker) { m_selectionPicker = std::move(picker); }
 
     float SizeOfGrid() const override;
@@ -150,6 +154,9 @@ private:
     bool RaiseSelectionChanging(std::vector<Ref<Object>>& selected);
     void TryToClearSelection();
     std::vector<RaycastHit> FilterHits(std::vector<RaycastHit> hits);
+    // The picker's filter: vetoes an empty object, and one without an ExposeToEditor of its own
+    // when only exposed objects may be selected.
+    void OnSelectionFiltering(FilteringArgs& args) const;
 
     void FindMissingHandles();
     void PrepareHandle(BaseHandle* handle);

@@ -15,7 +15,6 @@ namespace fig {
 
 namespace {
 
-constexpr size_t kHugePage = size_t(2) << 20;
 // The driver, the shader compiler and the engine's own start-up, measured at about 12 MiB.
 constexpr size_t kBaseBytes = size_t(12) << 20;
 
@@ -30,6 +29,7 @@ size_t StartupHeap::ForScreen(int width, int height) {
 
 namespace {
 
+constexpr size_t kHugePage = size_t(2) << 20;
 // glibc serves blocks below the mmap threshold from the heap; 32 MiB is the highest it takes.
 constexpr int kReserveMmapThreshold = 32 << 20;
 // glibc's defaults for both thresholds.

@@ -22,7 +22,7 @@ std::string ErrorText(int code) {
     return text;
 }
 
-// Reads up to `size` bytes of entry `at`; false with `error` set.
+// Reads entry `at`, which must hold exactly `size` bytes; false with `error` set.
 bool ReadEntry(zip_t* archive, zip_uint64_t at, uint64_t size, std::vector<uint8_t>& out, std::string& error) {
     const EntryFile entry{zip_fopen_index(archive, at, 0)};
     if (!entry.file) {
@@ -35,7 +35,11 @@ bool ReadEntry(zip_t* archive, zip_uint64_t at, uint64_t size, std::vector<uint8
         error = zip_file_strerror(entry.file);
         return false;
     }
-    out.resize(size_t(read));
+    // A damaged entry can end early without an error: a cut-off asset must not pass for the whole.
+    if (uint64_t(read) != size) {
+        error = "the entry holds " + std::to_string(read) + " bytes, not the " + std::to_string(size) + " listed";
+        return false;
+    }
     return true;
 }
 

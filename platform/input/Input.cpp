@@ -35,6 +35,7 @@ struct State {
     bool touchSupported = false;
     bool simulateMouse = true;
     std::vector<InputEvent> queue;
+    std::vector<InputEvent> applying; // the frame's events while they apply; keeps its capacity
     Engine::HookId hook = 0;
 };
 
@@ -323,7 +324,10 @@ void Input::Update() {
     s.touches.SetTapRadius(Screen::Dpi() / 4);
     for (const InputEvent& carried : s.touches.BeginFrame(now))
         SimulateMouse(carried);
-    for (const InputEvent& event : std::exchange(s.queue, {}))
+    // Events queued while these apply wait for the next frame, as they would from outside.
+    s.applying.clear();
+    s.applying.swap(s.queue);
+    for (const InputEvent& event : s.applying)
         Apply(event, now);
     const float dt = Time::UnscaledDeltaTime();
     s.horizontal = Smooth(s.horizontal, RawHorizontal(), dt);

@@ -6,11 +6,6 @@
 
 namespace fig {
 
-Vector2 Vector2::Normalized() const {
-    const float mag = Magnitude();
-    return mag > 0.00001f ? *this / mag : Zero;
-}
-
 float Vector2::Distance(Vector2 a, Vector2 b) {
     return (a - b).Magnitude();
 }

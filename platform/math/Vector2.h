@@ -31,6 +31,7 @@ struct Vector2 {
     constexpr float SqrMagnitude() const { return x * x + y * y; }
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
     // Unit vector in the same direction, or zero when the magnitude is <= 1e-5.
+    // Defined inline below: per-frame hit tests normalise many short vectors.
     Vector2 Normalized() const;
     void Normalize() { *this = Normalized(); }
     // Component-wise multiply in place.
@@ -129,6 +130,11 @@ constexpr Vector2 Vector2::Max(Vector2 a, Vector2 b) {
 }
 constexpr Vector2 Vector2::Reflect(Vector2 direction, Vector2 normal) {
     return direction - 2.0f * Dot(normal, direction) * normal;
+}
+
+inline Vector2 Vector2::Normalized() const {
+    const float mag = Magnitude();
+    return mag > 0.00001f ? *this / mag : Zero;
 }
 
 } // namespace fig

@@ -31,11 +31,6 @@ Vector3 TurnTowards(const Vector3& a, const Vector3& b, float angle) {
 
 } // namespace
 
-Vector3 Vector3::Normalized() const {
-    const float mag = Magnitude();
-    return mag > 0.00001f ? *this / mag : Zero;
-}
-
 float Vector3::Distance(const Vector3& a, const Vector3& b) {
     return (a - b).Magnitude();
 }

@@ -39,6 +39,7 @@ struct Vector3 {
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
     // Unit vector in the same direction, or zero when the magnitude is <= 1e-5.
+    // Defined inline below: per-frame hit tests normalise many short vectors.
     Vector3 Normalized() const;
     void Normalize() { *this = Normalized(); }
     // Component-wise multiply in place.
@@ -163,6 +164,11 @@ constexpr Vector3 Vector3::Max(const Vector3& a, const Vector3& b) {
 }
 constexpr Vector3 Vector3::Reflect(const Vector3& direction, const Vector3& normal) {
     return direction - 2.0f * Dot(normal, direction) * normal;
+}
+
+inline Vector3 Vector3::Normalized() const {
+    const float mag = Magnitude();
+    return mag > 0.00001f ? *this / mag : Zero;
 }
 
 } // namespace fig

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/SceneObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/render/CameraRenderer.h"
@@ -34,6 +35,10 @@ std::vector<Camera*>& EnabledCameras() {
     return *cameras;
 }
 
+// Exact comparisons: the math types' own equality is approximate.
+bool Exactly(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Exactly(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
 Vector3 Divide(const Vector4& v) { return v.w != 0.0f ? Vector3(v.x / v.w, v.y / v.w, v.z / v.w) : Vector3(v.x, v.y, v.z); }
 
 } // namespace
@@ -48,7 +53,30 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
-void Camera::SetFieldOfView(float degrees) { m_fieldOfView = std::clamp(degrees, 0.00001f, 179.0f); }
+void Camera::SetFieldOfView(float degrees) {
+    m_fieldOfView = std::clamp(degrees, 0.00001f, 179.0f);
+    InvalidateMatrices();
+}
+
+void Camera::SetNearClipPlane(float distance) {
+    m_near = distance;
+    InvalidateMatrices();
+}
+
+void Camera::SetFarClipPlane(float distance) {
+    m_far = distance;
+    InvalidateMatrices();
+}
+
+void Camera::SetOrthographic(bool orthographic) {
+    m_orthographic = orthographic;
+    InvalidateMatrices();
+}
+
+void Camera::SetOrthographicSize(float size) {
+    m_orthographicSize = size;
+    InvalidateMatrices();
+}
 
 void Camera::SetDepthTextureMode(DepthTextureMode mode) {
     m_depthTextureMode = mode;
@@ -75,7 +103,19 @@ int Camera::TargetWidth() const { return m_targetTexture ? m_targetTexture->Widt
 int Camera::TargetHeight() const { return m_targetTexture ? m_targetTexture->Height() : Screen::Height(); }
 
 Rect Camera::PixelRect() const {
-    const float w = float(TargetWidth()), h = float(TargetHeight());
+    PixelRectCache& cache = m_pixelRect;
+    const RenderTexture* target = m_targetTexture.Get(); // one look-up for both sides
+    const int width = target ? target->Width() : Screen::Width();
+    const int height = target ? target->Height() : Screen::Height();
+    if (width != cache.targetWidth || height != cache.targetHeight || m_rect.x != cache.rect.x ||
+        m_rect.y != cache.rect.y || m_rect.width != cache.rect.width || m_rect.height != cache.rect.height) {
+        cache = {m_rect, width, height, ComputePixelRect(width, height)};
+    }
+    return cache.pixels;
+}
+
+Rect Camera::ComputePixelRect(int width, int height) const {
+    const float w = float(width), h = float(height);
     const float x0 = std::clamp(m_rect.x, 0.0f, 1.0f), y0 = std::clamp(m_rect.y, 0.0f, 1.0f);
     const float x1 = std::clamp(m_rect.XMax(), 0.0f, 1.0f), y1 = std::clamp(m_rect.YMax(), 0.0f, 1.0f);
     return Rect::MinMaxRect(std::round(x0 * w), std::round(y0 * h), std::round(std::max(x0, x1) * w),
@@ -96,28 +136,43 @@ float Camera::Aspect() const {
 // ---------------------------------------------------------------------------------------------------
 // Matrices
 
-Matrix4x4 Camera::ProjectionMatrix() const {
-    if (m_projectionSet) return m_projection;
+const Camera::MatrixCache& Camera::Matrices() const {
+    MatrixCache& cache = m_matrices;
     const float aspect = Aspect();
-    if (m_orthographic)
-        return Matrix4x4::Ortho(-m_orthographicSize * aspect, m_orthographicSize * aspect, -m_orthographicSize,
-                                m_orthographicSize, m_near, m_far);
-    return Matrix4x4::Perspective(m_fieldOfView, aspect, m_near, m_far);
+    const Transform* t = GetTransform();
+    const uint64_t changes = Transform::ChangeCount();
+    if (cache.valid && cache.aspect == aspect &&
+        (cache.changeCount == changes || (Exactly(t->Position(), cache.position) && Exactly(t->Rotation(), cache.rotation)))) {
+        cache.changeCount = changes;
+        return cache;
+    }
+    cache.aspect = aspect;
+    cache.position = t->Position();
+    cache.rotation = t->Rotation();
+    cache.changeCount = changes;
+    if (m_projectionSet) cache.projection = m_projection;
+    else if (m_orthographic)
+        cache.projection = Matrix4x4::Ortho(-m_orthographicSize * aspect, m_orthographicSize * aspect,
+                                            -m_orthographicSize, m_orthographicSize, m_near, m_far);
+    else cache.projection = Matrix4x4::Perspective(m_fieldOfView, aspect, m_near, m_far);
+    cache.inverseProjection = cache.projection.Inverse();
+    const Matrix4x4 placement = Matrix4x4::TRS(cache.position, cache.rotation, Vector3::One);
+    cache.worldToCamera = Matrix4x4::Scale({1, 1, -1}) * placement.Inverse();
+    cache.cameraToWorld = placement * Matrix4x4::Scale({1, 1, -1});
+    cache.viewProjection = cache.projection * cache.worldToCamera;
+    cache.valid = true;
+    return cache;
 }
 
 void Camera::SetProjectionMatrix(const Matrix4x4& projection) {
     m_projection = projection;
     m_projectionSet = true;
+    InvalidateMatrices();
 }
 
-Matrix4x4 Camera::WorldToCameraMatrix() const {
-    const Transform* t = GetTransform();
-    return Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::TRS(t->Position(), t->Rotation(), Vector3::One).Inverse();
-}
-
-Matrix4x4 Camera::CameraToWorldMatrix() const {
-    const Transform* t = GetTransform();
-    return Matrix4x4::TRS(t->Position(), t->Rotation(), Vector3::One) * Matrix4x4::Scale({1, 1, -1});
+void Camera::ResetProjectionMatrix() {
+    m_projectionSet = false;
+    InvalidateMatrices();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -130,17 +185,48 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, -camera.z};
 }
 
+void Camera::CopyFrom(const Camera& other) {
+    if (&other == this) return;
+    m_fieldOfView = other.m_fieldOfView;
+    m_near = other.m_near;
+    m_far = other.m_far;
+    m_orthographic = other.m_orthographic;
+    m_orthographicSize = other.m_orthographicSize;
+    m_depth = other.m_depth;
+    m_clearFlags = other.m_clearFlags;
+    m_background = other.m_background;
+    m_cullingMask = other.m_cullingMask;
+    m_rect = other.m_rect;
+    m_aspect = other.m_aspect;
+    m_targetTexture = other.m_targetTexture;
+    m_allowMSAA = other.m_allowMSAA;
+    m_allowHDR = other.m_allowHDR;
+    SetDepthTextureMode(other.m_depthTextureMode);
+    m_projection = other.m_projection;
+    m_projectionSet = other.m_projectionSet;
+    InvalidateMatrices();
+    Transform& pose = *GetTransform();
+    const Transform& otherPose = *other.GetTransform();
+    pose.SetPositionAndRotation(otherPose.Position(), otherPose.Rotation());
+    GetSceneObject()->SetLayer(other.GetSceneObject()->Layer());
+}
+
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
-Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
-    const Matrix4x4 inverse = ProjectionMatrix().Inverse();
-    const float x = viewport.x * 2.0f - 1.0f, y = viewport.y * 2.0f - 1.0f;
-    const Vector3 nearPoint = Divide(inverse * Vector4(x, y, -1.0f, 1.0f));
-    const Vector3 farPoint = Divide(inverse * Vector4(x, y, 1.0f, 1.0f));
+Camera::DepthLine Camera::ViewportDepthLine(float x, float y, const Matrix4x4& inverse) {
+    const float ndcX = x * 2.0f - 1.0f, ndcY = y * 2.0f - 1.0f;
+    return {Divide(inverse * Vector4(ndcX, ndcY, -1.0f, 1.0f)), Divide(inverse * Vector4(ndcX, ndcY, 1.0f, 1.0f))};
+}
+
+Vector3 Camera::DepthLine::At(float depth, const Matrix4x4& cameraToWorld) const {
     const float nearDepth = -nearPoint.z, farDepth = -farPoint.z;
-    const float t = farDepth != nearDepth ? (viewport.z - nearDepth) / (farDepth - nearDepth) : 0.0f;
-    const Vector3 camera = nearPoint + (farPoint - nearPoint) * t;
-    return CameraToWorldMatrix().MultiplyPoint3x4(camera);
+    const float t = farDepth != nearDepth ? (depth - nearDepth) / (farDepth - nearDepth) : 0.0f;
+    return cameraToWorld.MultiplyPoint3x4(nearPoint + (farPoint - nearPoint) * t);
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+    const MatrixCache& matrices = Matrices();
+    return ViewportDepthLine(viewport.x, viewport.y, matrices.inverseProjection).At(viewport.z, matrices.cameraToWorld);
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
@@ -156,8 +242,10 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
 }
 
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
-    const Vector3 origin = ViewportToWorldPoint({viewport.x, viewport.y, m_near});
-    const Vector3 further = ViewportToWorldPoint({viewport.x, viewport.y, m_far});
+    const MatrixCache& matrices = Matrices();
+    const DepthLine line = ViewportDepthLine(viewport.x, viewport.y, matrices.inverseProjection);
+    const Vector3 origin = line.At(m_near, matrices.cameraToWorld);
+    const Vector3 further = line.At(m_far, matrices.cameraToWorld);
     return Ray(origin, further - origin);
 }
 

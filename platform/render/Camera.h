@@ -17,6 +17,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Rect.h"
 #include "platform/render/CameraEvent.h"
@@ -42,13 +43,13 @@ public:
     float FieldOfView() const { return m_fieldOfView; }
     void SetFieldOfView(float degrees);
     float NearClipPlane() const { return m_near; }
-    void SetNearClipPlane(float distance) { m_near = distance; }
+    void SetNearClipPlane(float distance);
     float FarClipPlane() const { return m_far; }
-    void SetFarClipPlane(float distance) { m_far = distance; }
+    void SetFarClipPlane(float distance);
     bool Orthographic() const { return m_orthographic; }
-    void SetOrthographic(bool orthographic) { m_orthographic = orthographic; }
+    void SetOrthographic(bool orthographic);
     float OrthographicSize() const { return m_orthographicSize; }
-    void SetOrthographicSize(float size) { m_orthographicSize = size; }
+    void SetOrthographicSize(float size);
     // Render order: lower depth first.
     float Depth() const { return m_depth; }
     void SetDepth(float depth) { m_depth = depth; }
@@ -92,12 +93,16 @@ public:
     int TargetHeight() const;
 
     // ---- matrices
+    // Kept between calls and made again once a projection setting, the aspect or the transform's
+    // world position or rotation differs from what they were made from.
     // OpenGL-style projection from the settings, unless one was set.
-    Matrix4x4 ProjectionMatrix() const;
+    const Matrix4x4& ProjectionMatrix() const { return Matrices().projection; }
     void SetProjectionMatrix(const Matrix4x4& projection);
-    void ResetProjectionMatrix() { m_projectionSet = false; }
-    Matrix4x4 WorldToCameraMatrix() const;
-    Matrix4x4 CameraToWorldMatrix() const;
+    void ResetProjectionMatrix();
+    const Matrix4x4& WorldToCameraMatrix() const { return Matrices().worldToCamera; }
+    const Matrix4x4& CameraToWorldMatrix() const { return Matrices().cameraToWorld; }
+    // ProjectionMatrix() * WorldToCameraMatrix(): world points to clip coordinates.
+    const Matrix4x4& ViewProjectionMatrix() const { return Matrices().viewProjection; }
 
     // ---- points and rays
     Vector3 WorldToScreenPoint(const Vector3& world) const;
@@ -128,6 +133,11 @@ public:
     std::vector<CommandBuffer*> GetCommandBuffers(CameraEvent event) const;
     int CommandBufferCount() const;
 
+    // Takes every setting of `other` (projection, clearing, culling, rectangles, target, depth
+    // texture mode, a projection set by hand), its world pose and its object's layer. Command
+    // buffers stay as they are.
+    void CopyFrom(const Camera& other);
+
     // Renders this camera now, enabled or not.
     void Render();
 
@@ -139,6 +149,35 @@ public:
     void OnDisable() override;
 
 private:
+    struct MatrixCache {
+        Matrix4x4 projection;
+        Matrix4x4 inverseProjection;
+        Matrix4x4 worldToCamera;
+        Matrix4x4 cameraToWorld;
+        Matrix4x4 viewProjection;
+        float aspect = 0.0f;
+        Vector3 position;
+        Quaternion rotation;
+        uint64_t changeCount = 0; // Transform::ChangeCount when last checked
+        bool valid = false;
+    };
+    struct PixelRectCache {
+        Rect rect{0, 0, 0, 0};
+        int targetWidth = -1, targetHeight = -1;
+        Rect pixels;
+    };
+    // The camera-space points at the near (z = -1) and far (z = 1) ends of a viewport point's line of
+    // sight; At gives the world point at a distance in front of the camera.
+    struct DepthLine {
+        Vector3 nearPoint, farPoint;
+        Vector3 At(float depth, const Matrix4x4& cameraToWorld) const;
+    };
+    // The cached matrices, made again when out of date.
+    const MatrixCache& Matrices() const;
+    Rect ComputePixelRect(int targetWidth, int targetHeight) const;
+    static DepthLine ViewportDepthLine(float x, float y, const Matrix4x4& inverseProjection);
+    void InvalidateMatrices() { m_matrices.valid = false; }
+
     float m_fieldOfView = 60.0f;
     float m_near = 0.3f;
     float m_far = 1000.0f;
@@ -158,6 +197,8 @@ private:
     Matrix4x4 m_projection;
     bool m_projectionSet = false;
     std::array<std::vector<Ref<CommandBuffer>>, CameraEventCount> m_buffers;
+    mutable MatrixCache m_matrices;
+    mutable PixelRectCache m_pixelRect;
 };
 
 } // namespace fig

@@ -174,6 +174,7 @@ SettingsDatabase::OpenResult SettingsDatabase::UseDurableJournal() {
     Statement mode;
     if (OpenResult r = Prepare("PRAGMA journal_mode = WAL", mode); r.status != OpenStatus::Ok) return r;
     const int code = sqlite3_step(mode.get());
+    if (code == SQLITE_READONLY) return ReadableOnly();
     if (code != SQLITE_ROW) return Failure(code);
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));
     const std::string journal = text ? text : "";
@@ -200,13 +201,14 @@ SettingsDatabase::OpenResult SettingsDatabase::CreateSchemaIfEmpty() {
 }
 
 // SQLite reads some files it will not change (an unknown format version in the header, say), which
-// would turn every later write into a failure: a change that is rolled back finds them at open.
+// would turn every later write into a failure: a change that is rolled back finds them at open (or
+// the switch to the write-ahead log already did).
 SettingsDatabase::OpenResult SettingsDatabase::ProbeWrite() {
     if (OpenResult r = Execute("BEGIN IMMEDIATE"); r.status != OpenStatus::Ok) return r;
     const int code = sqlite3_exec(m_db.get(), "INSERT OR REPLACE INTO settings (key, value) VALUES ('', 0)", nullptr,
                                   nullptr, nullptr);
     OpenResult result;
-    if (code == SQLITE_READONLY) result = {OpenStatus::Damaged, "SQLite can read the file but not change it"};
+    if (code == SQLITE_READONLY) result = ReadableOnly();
     else if (code != SQLITE_OK) result = Failure(code);
     sqlite3_exec(m_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     return result;
@@ -239,6 +241,11 @@ SettingsDatabase::OpenResult SettingsDatabase::Execute(const char* sql) {
     const int code = sqlite3_exec(m_db.get(), sql, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return Failure(code);
     return {};
+}
+
+// Plain SQLITE_READONLY on a connection opened for writing: the file's own header forbids changes.
+SettingsDatabase::OpenResult SettingsDatabase::ReadableOnly() {
+    return {OpenStatus::Damaged, "SQLite can read the file but not change it"};
 }
 
 SettingsDatabase::OpenResult SettingsDatabase::Failure(int code) {

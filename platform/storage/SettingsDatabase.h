@@ -56,6 +56,7 @@ private:
     OpenResult PrepareStatements();
     OpenResult Prepare(std::string_view sql, Statement& statement);
     OpenResult Execute(const char* sql);
+    OpenResult ReadableOnly();
     OpenResult Failure(int code);
     bool Fail(int code);
     bool Fail(std::string_view message);

@@ -96,11 +96,15 @@ void SettingsStore::OpenInMemory(std::string_view why) {
 
 // ---- Values ---------------------------------------------------------------------------------------
 
+void SettingsStore::LogFailure(std::string_view what) const {
+    Log::Error("Settings: {0} {1} failed: {2}", what, m_file.string(), m_database.LastError());
+}
+
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
     std::lock_guard lock(m_mutex);
     std::optional<std::int64_t> value;
     if (!m_database.Read(key, value)) {
-        Log::Error("Settings: reading {0} failed: {1}", DescribeKey(key), m_database.LastError());
+        LogFailure("reading " + DescribeKey(key) + " from");
         return defaultValue;
     }
     if (!value) return defaultValue;
@@ -114,7 +118,7 @@ int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
 bool SettingsStore::SetInt(std::string_view key, int value) {
     std::lock_guard lock(m_mutex);
     if (m_database.Write(key, value)) return true;
-    Log::Error("Settings: storing {0} failed: {1}", DescribeKey(key), m_database.LastError());
+    LogFailure("storing " + DescribeKey(key) + " in");
     return false;
 }
 
@@ -122,21 +126,21 @@ bool SettingsStore::HasKey(std::string_view key) const {
     std::lock_guard lock(m_mutex);
     std::optional<std::int64_t> value;
     if (m_database.Read(key, value)) return value.has_value();
-    Log::Error("Settings: reading {0} failed: {1}", DescribeKey(key), m_database.LastError());
+    LogFailure("reading " + DescribeKey(key) + " from");
     return false;
 }
 
 bool SettingsStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(m_mutex);
     if (m_database.Erase(key)) return true;
-    Log::Error("Settings: deleting {0} failed: {1}", DescribeKey(key), m_database.LastError());
+    LogFailure("deleting " + DescribeKey(key) + " from");
     return false;
 }
 
 bool SettingsStore::DeleteAll() {
     std::lock_guard lock(m_mutex);
     if (m_database.EraseAll()) return true;
-    Log::Error("Settings: deleting all keys failed: {0}", m_database.LastError());
+    LogFailure("deleting all keys from");
     return false;
 }
 

@@ -6,7 +6,7 @@
 // "settings.db.damaged-<time>" together with its -wal/-shm/-journal files, a warning names both
 // files and a fresh store starts. A folder that cannot be used is logged as an error and the store
 // keeps its values in memory for the session (IsPersistent() is then false). A failed operation
-// logs an error naming the key and reports failure; it never reports success.
+// logs an error naming the key and the file and reports failure; it never reports success.
 //
 // Default() is the process-wide store, opened on first use in the folder chosen by
 // ResolveSettingsFolder (SettingsFolder.h), whose app folder is the one given to SetFolder, else
@@ -49,6 +49,8 @@ private:
     bool OpenOnDisk();
     bool ReplaceDamaged(const std::string& reason);
     void OpenInMemory(std::string_view why);
+    // Logs "Settings: <what> <file> failed: <reason>".
+    void LogFailure(std::string_view what) const;
 
     std::filesystem::path m_file;
     bool m_persistent = false;

@@ -166,6 +166,15 @@ float Canvas::ScalerFactor() const {
                                        : m_scaleFactor;
 }
 
+Rect Canvas::PixelRect() const {
+    const Canvas& root = *RootCanvas();
+    const Camera* camera = root.EventCamera();
+    if (camera && root.m_renderMode == RenderMode::ScreenSpaceCamera) return camera->PixelRect();
+    if (camera && root.m_renderMode == RenderMode::WorldSpace)
+        return Rect(0, 0, float(camera->TargetWidth()), float(camera->TargetHeight()));
+    return Rect(0, 0, float(Screen::Width()), float(Screen::Height()));
+}
+
 Vector2 Canvas::ScalingSize() const {
     if (const Camera* camera = EventCamera(); camera && m_renderMode == RenderMode::ScreenSpaceCamera)
         return camera->PixelRect().Size();

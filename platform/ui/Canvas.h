@@ -17,6 +17,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Quaternion.h"
+#include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
@@ -60,6 +61,10 @@ public:
     // Canvas units to pixels; a canvas scaler sets it on a root canvas.
     float ScaleFactor() const { return m_scaleFactor; }
     void SetScaleFactor(float factor);
+
+    // The pixels the root canvas covers: the screen, or its camera's pixel rectangle for a camera
+    // canvas with a camera; a world canvas covers the screen of its camera's target.
+    Rect PixelRect() const;
 
     bool IsRootCanvas() const;
     Canvas* RootCanvas() const;

@@ -16,6 +16,10 @@ FIG_DEFINE_TYPE(CanvasScaler, t) {
         .Property("matchWidthOrHeight", &CanvasScaler::MatchWidthOrHeight, &CanvasScaler::SetMatchWidthOrHeight);
 }
 
+void CanvasScaler::SetReferencePixelsPerUnit(float pixelsPerUnit) {
+    if (pixelsPerUnit > 0.0f && std::isfinite(pixelsPerUnit)) m_referencePixelsPerUnit = pixelsPerUnit;
+}
+
 void CanvasScaler::SetMatchWidthOrHeight(float match) {
     m_match = std::clamp(match, 0.0f, 1.0f);
 }

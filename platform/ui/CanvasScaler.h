@@ -18,7 +18,14 @@ enum class PhysicalUnit { Centimeters, Millimeters, Inches, Points, Picas };
 class CanvasScaler final : public Behaviour {
     FIG_OBJECT(CanvasScaler, Behaviour)
 public:
+    static constexpr float kDefaultReferencePixelsPerUnit = 100.0f;
+
     CanvasScaler() = default;
+
+    // Sprite pixels per canvas unit at a sprite's own pixels per unit: sliced borders of a sprite
+    // with this many pixels per unit draw one sprite pixel per canvas unit. Kept positive.
+    float ReferencePixelsPerUnit() const { return m_referencePixelsPerUnit; }
+    void SetReferencePixelsPerUnit(float pixelsPerUnit);
 
     ScaleMode UIScaleMode() const { return m_mode; }
     void SetUIScaleMode(ScaleMode mode) { m_mode = mode; }
@@ -46,6 +53,7 @@ private:
     float m_match = 0.0f;
     PhysicalUnit m_unit = PhysicalUnit::Points;
     float m_fallbackDpi = 96.0f;
+    float m_referencePixelsPerUnit = kDefaultReferencePixelsPerUnit;
 };
 
 } // namespace fig

@@ -1,6 +1,8 @@
 #include "platform/ui/Image.h"
 
 #include "platform/render/Sprite.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VertexHelper.h"
 
@@ -86,8 +88,16 @@ Rect Image::AspectRect(const Rect& rect) const {
     return fitted;
 }
 
+float Image::ReferencePixelsPerUnit() const {
+    const Canvas* canvas = GetCanvas();
+    if (!canvas) canvas = GetSceneObject()->GetComponentInParent<Canvas>();
+    const CanvasScaler* scaler = canvas ? canvas->RootCanvas()->GetSceneObject()->GetComponent<CanvasScaler>() : nullptr;
+    return scaler ? scaler->ReferencePixelsPerUnit() : CanvasScaler::kDefaultReferencePixelsPerUnit;
+}
+
 Vector4 Image::FittedBorder(const Rect& rect) const {
-    const float unitsPerPixel = 100.0f / (m_sprite->PixelsPerUnit() * m_pixelsPerUnitMultiplier);
+    const float unitsPerPixel =
+        ReferencePixelsPerUnit() / (m_sprite->PixelsPerUnit() * m_pixelsPerUnitMultiplier);
     Vector4 border = m_sprite->Border() * unitsPerPixel;
     const float horizontal = border.x + border.z, vertical = border.y + border.w;
     if (horizontal > rect.width && horizontal > 0.0f) {

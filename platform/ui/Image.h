@@ -43,6 +43,8 @@ private:
     Rect AspectRect(const Rect& rect) const;
     void PopulateSliced(VertexHelper& vh, const Rect& rect) const;
     // The border in canvas units, shrunk to fit the rect.
+    // The reference pixels per unit of the canvas scaler of the root canvas drawing the image.
+    float ReferencePixelsPerUnit() const;
     Vector4 FittedBorder(const Rect& rect) const;
 
     Ref<Sprite> m_sprite;

@@ -2,10 +2,17 @@
 
 #include "editor/handles/PositionHandle.h"
 #include "editor/handles/PositionHandleInput.h"
+#include <memory>
+#include <vector>
+
+#include "editor/model/ExposeToEditor.h"
 #include "editor/model/LockAxes.h"
 #include "platform/core/Destroy.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/PrimitiveMesh.h"
 #include "tests/editor/handles/CameraHandleFixture.h"
 
 namespace fig::editor::test {
@@ -162,6 +169,109 @@ TEST_F(PositionHandleTest, DragBeyondTheFarPlaneIsRefused) {
     const float s = 0.6f * HandleLength(Vector3::Zero);
     DragXArrow(handle, Vector3(s + 30, 0, 0));
     EXPECT_EQ(a->Position(), Vector3::Zero);
+}
+
+// A target cube at the origin and, at (3, 0, 0), an exposed cube with a collider whose bounds are
+// set by hand to a box of side 2, so that its vertices and its box corners differ.
+class PositionHandleSnappingTest : public PositionHandleTest {
+protected:
+    void SetUp() override {
+        PositionHandleTest::SetUp();
+        target = MakeObject("A", Vector3::Zero);
+        AddCube(*target->GetSceneObject());
+        SceneObject* other = SceneObject::Create("B", false);
+        other->GetTransform()->SetPosition(Vector3(3, 0, 0));
+        AddCube(*other);
+        other->AddComponent<BoxCollider>();
+        auto* exposed = other->AddComponent<ExposeToEditor>();
+        exposed->BoundsType = BoundsType::Custom;
+        exposed->CustomBounds = Bounds(Vector3::Zero, Vector3(2, 2, 2));
+        other->SetActive(true);
+        handle = MakeCameraHandle<PositionHandle>("Handle", target);
+        Frame();
+    }
+
+    void AddCube(SceneObject& object) {
+        meshes.push_back(PrimitiveMesh::Build(PrimitiveShape::Cube));
+        object.AddComponent<MeshFilter>()->SetSharedMesh(meshes.back().get());
+    }
+
+    // The vertex-snapping key goes down for one frame (and stays held).
+    void PressSnappingKey() {
+        kuv->input.Press(KeyCode::V);
+        Frame();
+        kuv->input.NextFrame();
+    }
+
+    // With the snap point on `grab`, drags it to the pointer at `to`, settles a frame and drops.
+    void DragSnapPoint(const Vector3& grab, const Vector3& to) {
+        PointAt(grab);
+        Frame();
+        ASSERT_EQ(handle->Position(), grab) << "the snap point jumps to the target's point under the pointer";
+        Press();
+        ASSERT_TRUE(handle->IsDragging());
+        PointAt(to);
+        Frame();
+        Frame(); // the targets follow the snapped handle
+        Release();
+    }
+
+    std::vector<std::unique_ptr<Mesh>> meshes;
+    Transform* target = nullptr;
+    PositionHandle* handle = nullptr;
+};
+
+TEST_F(PositionHandleSnappingTest, SnapPointDraggedOntoAnotherObjectsPointCarriesTheTarget) {
+    struct Case {
+        SnappingMode mode;
+        Vector3 expected; // the target's position: its corner (0.5, 0.5, -0.5) on B's point
+    };
+    const Case cases[] = {
+        {SnappingMode::Vertex, Vector3(2, 0, 0)},          // onto B's vertex (2.5, 0.5, -0.5)
+        {SnappingMode::BoundingBox, Vector3(1.5f, 0.5f, -0.5f)}, // onto B's box corner (2, 1, -1)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        kuv->tools.SetSnappingMode(c.mode);
+        target->SetPosition(Vector3::Zero);
+        Frame();
+        PressSnappingKey();
+        ASSERT_TRUE(handle->IsInVertexSnappingMode());
+        DragSnapPoint(Vector3(0.5f, 0.5f, -0.5f), Vector3(2.6f, 0.4f, -0.5f));
+        EXPECT_NEAR(Vector3::Distance(target->Position(), c.expected), 0, 1e-4f);
+        kuv->undo.Undo();
+        EXPECT_EQ(target->Position(), Vector3::Zero) << "undo puts the target back";
+        kuv->input.Release(KeyCode::V);
+        Frame();
+        kuv->input.NextFrame();
+    }
+}
+
+TEST_F(PositionHandleSnappingTest, SnapPointPressedAwayFromItStartsNoDrag) {
+    PressSnappingKey();
+    PointAt(Vector3(0.5f, 0.5f, -0.5f));
+    Frame();
+    kuv->input.pointer += Vector3(11, 0, 0);
+    Press();
+    EXPECT_FALSE(handle->IsDragging()) << "11 pixels from the snap point";
+}
+
+TEST_F(PositionHandleSnappingTest, ReleasingTheKeyStopsSnapping) {
+    PressSnappingKey();
+    PointAt(Vector3(0.5f, 0.5f, -0.5f));
+    Frame();
+    ASSERT_EQ(handle->Position(), Vector3(0.5f, 0.5f, -0.5f));
+
+    kuv->input.Release(KeyCode::V);
+    Frame();
+    kuv->input.NextFrame();
+    EXPECT_FALSE(handle->IsInVertexSnappingMode());
+    EXPECT_EQ(handle->Position(), Vector3::Zero) << "the snap point is back on the handle";
+
+    const float s = 0.6f * HandleLength(Vector3::Zero);
+    DragXArrow(handle, Vector3(s + 0.5f, 0, 0));
+    EXPECT_NEAR(Vector3::Distance(target->Position(), Vector3(0.5f, 0, 0)), 0, 1e-3f)
+        << "the arrow drags again, with no snapping onto B";
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // at the bottom left and z the distance in front, rays, pixel rectangles, and frustum planes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Screen.h"
@@ -30,6 +32,35 @@ protected:
     }
     Camera* m_camera = nullptr;
 };
+
+// A copy sees exactly what the original sees: same matrices, pixels and clearing, on the same layer.
+TEST_F(CameraMathTest, CopyFromTakesTheSettingsThePoseAndTheLayer) {
+    m_camera->SetFieldOfView(40);
+    m_camera->SetNearClipPlane(0.5f);
+    m_camera->SetFarClipPlane(50);
+    m_camera->SetRect({0.25f, 0, 0.5f, 1});
+    m_camera->SetClearFlags(CameraClearFlags::Depth);
+    m_camera->SetCullingMask(0x5u);
+    m_camera->SetAllowHDR(false);
+    m_camera->GetSceneObject()->SetLayer(7);
+    SceneObject* other = SceneObject::Create("Copy");
+    auto* copy = other->AddComponent<Camera>();
+    copy->CopyFrom(*m_camera);
+    EXPECT_TRUE(Close(other->GetTransform()->Position(), {1, 2, 3}));
+    EXPECT_TRUE(Close(other->GetTransform()->Forward(), m_camera->GetTransform()->Forward()));
+    EXPECT_EQ(other->Layer(), 7);
+    EXPECT_EQ(copy->PixelRect(), m_camera->PixelRect());
+    EXPECT_EQ(copy->ClearFlags(), CameraClearFlags::Depth);
+    EXPECT_EQ(copy->CullingMask(), 0x5u);
+    EXPECT_FALSE(copy->AllowHDR());
+    const Vector3 world(5, 2.5f, 3.5f);
+    EXPECT_TRUE(Close(copy->WorldToScreenPoint(world), m_camera->WorldToScreenPoint(world)));
+
+    const Matrix4x4 custom = Matrix4x4::Ortho(-1, 1, -1, 1, 0.1f, 10);
+    m_camera->SetProjectionMatrix(custom);
+    copy->CopyFrom(*m_camera);
+    EXPECT_TRUE(Close(copy->WorldToScreenPoint(world), m_camera->WorldToScreenPoint(world))) << "a projection set by hand";
+}
 
 TEST_F(CameraMathTest, CameraToWorldMapsMinusZToTheForwardDirection) {
     const Matrix4x4 toWorld = m_camera->CameraToWorldMatrix();
@@ -83,6 +114,49 @@ TEST_F(CameraMathTest, ProjectionOverrideWinsUntilReset) {
     EXPECT_TRUE(Close(m_camera->ViewportToWorldPoint({1, 0.5f, 2}), {3, 2, 2}));
     m_camera->ResetProjectionMatrix();
     EXPECT_NE(m_camera->ProjectionMatrix(), custom);
+}
+
+// The matrices are kept between calls: each change of a setting, of the aspect or of the placement
+// (the camera's own or a parent's) must show in the next reading.
+TEST_F(CameraMathTest, CachedMatricesFollowEveryChange) {
+    SceneObject* rig = SceneObject::Create("Rig");
+    m_camera->GetTransform()->SetParent(rig->GetTransform());
+    struct Case {
+        const char* change;
+        std::function<void(Camera&)> apply;
+    };
+    const Case cases[] = {
+        {"field of view", [](Camera& c) { c.SetFieldOfView(35); }},
+        {"aspect", [](Camera& c) { c.SetAspect(3); }},
+        {"aspect from the screen", [](Camera&) { Screen::SetSize(100, 300); }},
+        {"near plane", [](Camera& c) { c.SetNearClipPlane(2); }},
+        {"far plane", [](Camera& c) { c.SetFarClipPlane(40); }},
+        {"orthographic", [](Camera& c) { c.SetOrthographic(true); }},
+        {"orthographic size", [](Camera& c) { c.SetOrthographicSize(2); }},
+        {"position", [](Camera& c) { c.GetTransform()->SetPosition({-4, 0, 7}); }},
+        {"rotation", [](Camera& c) { c.GetTransform()->SetEulerAngles({20, -30, 5}); }},
+        {"parent", [rig](Camera&) { rig->GetTransform()->SetPositionAndRotation({0, 5, 0}, Quaternion::Euler(0, 45, 0)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const Vector3 viewport(0.25f, 0.75f, 6);
+        (void)m_camera->ViewportToWorldPoint(viewport); // fills the cache before the change
+        c.apply(*m_camera);
+        const Transform* t = m_camera->GetTransform();
+        const Matrix4x4 placement = Matrix4x4::TRS(t->Position(), t->Rotation(), Vector3::One);
+        const float aspect = m_camera->Aspect(), size = m_camera->OrthographicSize();
+        const Matrix4x4 projection =
+            m_camera->Orthographic()
+                ? Matrix4x4::Ortho(-size * aspect, size * aspect, -size, size, m_camera->NearClipPlane(),
+                                   m_camera->FarClipPlane())
+                : Matrix4x4::Perspective(m_camera->FieldOfView(), aspect, m_camera->NearClipPlane(),
+                                         m_camera->FarClipPlane());
+        EXPECT_EQ(m_camera->ProjectionMatrix(), projection);
+        EXPECT_EQ(m_camera->CameraToWorldMatrix(), placement * Matrix4x4::Scale({1, 1, -1}));
+        EXPECT_EQ(m_camera->WorldToCameraMatrix(), Matrix4x4::Scale({1, 1, -1}) * placement.Inverse());
+        EXPECT_TRUE(Close(m_camera->WorldToViewportPoint(m_camera->ViewportToWorldPoint(viewport)), viewport, 1e-3f))
+            << "the inverse projection follows too";
+    }
 }
 
 TEST_F(CameraMathTest, FrustumNearAndFarFaceInwardAlongTheViewDirection) {

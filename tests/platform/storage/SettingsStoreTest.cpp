@@ -219,6 +219,14 @@ TEST(SettingsStoreTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
              bytes[18] = 3; // an unknown write version makes the file read-only to SQLite
              test::WriteBytes(f, bytes);
          }},
+        {"a store without a write-ahead log that SQLite may read but not change",
+         [](const fs::path& f) {
+             RunSql(f, "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) STRICT, WITHOUT ROWID;"
+                       "PRAGMA application_id = 1179207507; PRAGMA user_version = 1;");
+             std::string bytes = test::ReadBytes(f);
+             bytes[18] = 3; // switching it to the write-ahead log is then refused (found by fuzzing)
+             test::WriteBytes(f, bytes);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -56,6 +56,7 @@ TEST_F(CanvasTest, RootCanvasCoversTheScreenInCanvasUnits) {
         Canvas::ForceUpdateCanvases();
 
         EXPECT_NEAR(canvas->ScaleFactor(), c.expectedScale, 1e-4f);
+        EXPECT_EQ(canvas->PixelRect(), Rect(0, 0, c.screen.x, c.screen.y)) << "pixels, whatever the scale";
         EXPECT_TRUE(
             NearVector(canvas->GetRectTransform()->GetRect().Size(), c.screen / c.expectedScale, 1e-2f));
         std::array<Vector3, 4> corners;
@@ -92,6 +93,7 @@ TEST_F(CanvasTest, CameraCanvasFillsTheCameraView) {
         Canvas::ForceUpdateCanvases();
 
         EXPECT_EQ(canvas->EventCamera(), camera);
+        EXPECT_EQ(canvas->PixelRect(), Rect(400, 0, 400, 600));
         EXPECT_TRUE(NearVector(canvas->GetRectTransform()->GetRect().Size(), {400, 600}));
         std::array<Vector3, 4> corners;
         canvas->GetRectTransform()->GetWorldCorners(corners);

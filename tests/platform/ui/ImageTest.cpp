@@ -5,6 +5,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/CanvasBatch.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/VertexHelper.h"
 #include "tests/platform/ui/UITestScene.h"
@@ -85,15 +86,20 @@ TEST_F(ImageTest, SlicedBorderScalesWithPixelsPerUnitAndShrinksToFit) {
         float pixelsPerUnit, multiplier;
         Vector2 size;
         std::set<float> xs;
+        float referencePixelsPerUnit = 100;
     };
     const Case cases[] = {
         {"sprite at 200 ppu", 200, 1, {100, 100}, {0, 4, 96, 100}},
         {"multiplier 0.5", 100, 0.5f, {100, 100}, {0, 16, 84, 100}},
         {"rect narrower than the borders", 100, 1, {10, 100}, {0, 5, 10}},
+        {"canvas scaler's reference 50", 100, 1, {100, 100}, {0, 4, 96, 100}, 50},
+        {"reference 1 with a sprite at 1 ppu", 1, 1, {100, 100}, {0, 8, 92, 100}, 1},
     };
     Canvas* canvas = MakeCanvas();
+    auto* scaler = canvas->GetSceneObject()->AddComponent<CanvasScaler>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        scaler->SetReferencePixelsPerUnit(c.referencePixelsPerUnit);
         Image* image = MakeImage(c.name, canvas->GetTransform(), {0, 0, c.size.x, c.size.y});
         auto sprite = BorderSprite(c.pixelsPerUnit);
         image->SetSprite(sprite.get());

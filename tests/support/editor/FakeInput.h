@@ -18,17 +18,23 @@ public:
     // Pointer movement (X, Y) and the keyboard movement axes.
     float pointerX = 0.0f, pointerY = 0.0f, horizontal = 0.0f, vertical = 0.0f;
 
-    // Held keys; Press also makes the key go down this frame (until Release or NextFrame).
+    // Held keys; Press also makes the key go down this frame (until Release or NextFrame), Release
+    // makes it go up (until Press or NextFrame).
     void Hold(KeyCode key) { m_held.insert(key); }
     void Press(KeyCode key) {
         m_held.insert(key);
         m_down.insert(key);
+        m_up.erase(key);
     }
     void Release(KeyCode key) {
         m_held.erase(key);
         m_down.erase(key);
+        m_up.insert(key);
     }
-    void NextFrame() { m_down.clear(); }
+    void NextFrame() {
+        m_down.clear();
+        m_up.clear();
+    }
 
     bool IsAnyKeyDown() const override { return !m_down.empty(); }
     bool IsAnyKey() const override { return !m_held.empty(); }
@@ -43,7 +49,7 @@ public:
         return 0.0f;
     }
     bool GetKeyDown(KeyCode key) const override { return m_down.contains(key); }
-    bool GetKeyUp(KeyCode) const override { return false; }
+    bool GetKeyUp(KeyCode key) const override { return m_up.contains(key); }
     bool GetKey(KeyCode key) const override { return m_held.contains(key); }
     bool GetPointerDown(int button) const override { return button >= 0 && button < 3 && pointerDown[button]; }
     bool GetPointerUp(int button) const override { return button == 0 && pointerUp0; }
@@ -53,6 +59,7 @@ public:
 private:
     std::set<KeyCode> m_held;
     std::set<KeyCode> m_down;
+    std::set<KeyCode> m_up;
 };
 
 } // namespace fig::editor::test
