@@ -2,6 +2,7 @@
 #include "app/PoseApp.h"
 #include "app/PoseLibrary.h"
 #include "app/ads/AdEmpty.h"
+#include "platform/core/SceneManager.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/Host.h"
 #include "platform/host/HostFacts.h"
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     fig::RegisterPoseApp();
+    // The app's scenes in build order: the menu opens first, and the ad bridge's first-scene rule
+    // reads the build index.
+    fig::SceneManager::SetBuildScenes({"Menu", "Game"});
     // The settings store opens before the scene, so reward unlocks are there from the first frame
     // and a damaged file is put aside (and reported) before anything reads it.
     fig::SettingsStore::SetFolder(fig::PreferencePath());

@@ -3,6 +3,7 @@
 // whose handles are drawn into the command buffer and on its variant whose handles link mesh
 // models in object templates.
 #include "tests/e2e/ProgramRun.h"
+#include "tests/e2e/ScriptLines.h"
 
 #include <array>
 #include <cmath>
@@ -65,18 +66,8 @@ double DragLength() {
     return std::sqrt(Dot(d, d));
 }
 
-std::string Event(int frame, const std::string& kind, const std::string& fields) {
-    return "{\"frame\": " + std::to_string(frame) + ", \"kind\": \"" + kind + "\"" + fields + "}\n";
-}
-
 std::string At(double y) {
     return ", \"x\": " + std::to_string(int(kPressX)) + ", \"y\": " + std::to_string(int(y));
-}
-
-// Ctrl with `key` down at `frame`, both up a frame later.
-std::string Shortcut(int frame, const std::string& key) {
-    return Event(frame, "keyDown", ", \"key\": \"LeftControl\"") + Event(frame, "keyDown", ", \"key\": \"" + key + "\"") +
-           Event(frame + 1, "keyUp", ", \"key\": \"" + key + "\"") + Event(frame + 1, "keyUp", ", \"key\": \"LeftControl\"");
 }
 
 // Down at frame 3, up 20 pixels a frame over frames 4 to 7, up at frame 8; then undo and redo.

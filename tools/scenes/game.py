@@ -3,13 +3,14 @@ editing-mode controls, and the editor root with its scene window and handles."""
 import json
 import os
 
-from ui import (BACKDROP, BODY, GAP, HEADING, INK, MARGIN, MIDDLE_LEFT, MUTED, ROW, SMALL, TITLE, UI, UI_LAYER,
+from ui import (BACKDROP, SCALER, BODY, GAP, HEADING, INK, MARGIN, MIDDLE_LEFT, MUTED, ROW, SMALL, TITLE, UI, UI_LAYER,
                 Scene, at, call, rect, ref)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Ids below 200 belong to the mannequin and its IK targets (mannequin.json). Ids 900-999 are kept
-# free for the scene window's navigation component and scene inputs, which join "SceneWindow".
+# for the editor's inputs (the scene window's and the tool keys) and its canvas' scaler, added after
+# the rest was laid out.
 MANNEQUIN_IDS = {"root": 8, "modelController": 13, "renderers": [54, 57, 60, 63, 66, 69],
                  "ikTargets": [70, 77, 84, 91, 98]}
 POSES = ["1", "2", "3", "4", "5", "6", "7", "8"]
@@ -38,22 +39,34 @@ def world(s):
     return camera_id
 
 
+def scene_inputs(s, window_object):
+    """The scene window's inputs, with ids from 900: the mouse and keyboard input and the touch
+    input with its mode buttons, both feeding the navigating scene component."""
+    for offset, input_type in enumerate(["RuntimeSceneInput", "MobileSceneInput"]):
+        window_object["components"].append({"id": 900 + offset, "type": input_type})
+
+
 def editor_root(s, camera_id):
     """The editor root (off outside the editing mode), its scene window over the whole screen and
     the three handles, which act on what the scene window selects."""
     kuv, kuv_ids = s.obj("Kuv", components=[
         ("KuvBase", {}), ("KuvGraphics", {}), ("RuntimeHandlesComponent", {}),
         ("RuntimeUndoInput", {"UndoKey": 122, "RedoKey": 121, "RuntimeModifierKey": 306})])
+    # The tool keys (W move, E rotate, R scale).
+    s.objects[-1]["components"].append({"id": 902, "type": "RuntimeToolsInput"})
     appearance = kuv_ids[3]
     ui, _ = s.obj("UI", kuv, [("Canvas", {}), ("GraphicRaycaster", {}), ("KuvUIRaycaster", {})],
                   layer=UI_LAYER, transform=("RectTransform", {}))
+    # Scaled like the app's canvas, so the touch input's mode buttons keep their size on the phone.
+    s.objects[-1]["components"].append({"id": 903, "type": SCALER[0], "fields": SCALER[1]})
     window_object, win_ids = s.obj("SceneWindow", ui, [
         ("RuntimeCameraWindow", {"m_windowType": 2, "m_camera": ref(camera_id)}),
         ("KuvGraphicsLayer", {}), ("RuntimeHandlesHitTester", {}),
-        ("RuntimeSelectionComponent", {})],
+        ("RuntimeSceneComponent", {})],
         layer=UI_LAYER, transform=("RectTransform", rect((0, 0), (1, 1), (0, 0), pivot=(0, 0))))
     window, hit_tester, selection = win_ids[1], win_ids[3], win_ids[4]
-    # The selection component shows the current tool's handle on the selection; the editing mode
+    scene_inputs(s, s.objects[-1])
+    # The scene component shows the current tool's handle on the selection; the editing mode
     # switches their common parent on and off.
     handles, _ = s.obj("Handles")
     handle_components = {}
@@ -174,7 +187,7 @@ def build(path):
             "StopEditorButton": ref(ids["stop"][0]), "leftButton": ref(ids["left"][1]),
             "rightButton": ref(ids["right"][1]), "restButton": ref(ids["rest"][1]),
             "modelController": ref(m["modelController"])}}]})
-    assert s.next_id < 900, "ids 900-999 are kept for the scene window's navigation and inputs"
+    assert s.next_id < 900, "ids 900-999 are kept for the editor's inputs, its canvas' scaler, the gizmo and the grid"
     pose_files(s, gm)
     s.write(path)
 

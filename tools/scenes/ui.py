@@ -25,6 +25,10 @@ GAP = 24
 ROW = 112                             # button height
 
 UI_LAYER = 5
+
+# A screen canvas' scaler: from the 1080 x 1920 portrait reference, halfway between width and height
+# so that narrower and wider phones both keep the layout.
+SCALER = ("CanvasScaler", {"uiScaleMode": 1, "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5})
 MIDDLE_CENTER, MIDDLE_LEFT, UPPER_LEFT = 4, 3, 0
 
 
@@ -106,11 +110,10 @@ class UI:
         return self.s.obj(name, parent, components, active, UI_LAYER, transform=("RectTransform", layout))
 
     def canvas(self, name, parent=None, sorting=0, extra=()):
-        """A screen canvas scaled from the 1080 x 1920 portrait reference, halfway between width and
-        height so that narrower and wider phones both keep the layout."""
+        """A screen canvas scaled from the 1080 x 1920 portrait reference (SCALER)."""
         return self.s.obj(name, parent, [
             ("Canvas", {"sortingOrder": sorting} if sorting else {}),
-            ("CanvasScaler", {"uiScaleMode": 1, "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}),
+            SCALER,
             ("GraphicRaycaster", {}),
             *extra], layer=UI_LAYER, transform=("RectTransform", {}))
 
