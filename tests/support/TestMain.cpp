@@ -11,6 +11,11 @@
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
+// The software GL driver keeps some blocks of the shaders it compiled (and of its code generator)
+// past the context's end; they are the driver's, not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libLLVM-15.so\n";
+}
 #endif
 
 int main(int argc, char** argv) {
