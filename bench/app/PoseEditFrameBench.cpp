@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/PoseApp.h"
-#include "bench/OffscreenFrame.h"
+#include "bench/editor/PhoneScreenFrame.h"
 #include "editor/core/IOC.h"
 #include "editor/core/KuvBase.h"
 #include "editor/handles/PositionHandle.h"
@@ -24,7 +24,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
-#include "platform/host/HostWindow.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlCallTimer.h"
@@ -36,11 +35,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kWidth = 1080, kHeight = 1920;
+constexpr int kWidth = bench::kPhoneWidth, kHeight = bench::kPhoneHeight;
 
-HostWindow* Window(std::string& error) { return bench::OffscreenWindow(kWidth, kHeight, error); }
-
-void Frame() { bench::FrameWithReadBack(); }
+void Frame() { bench::PhoneFrame(); }
 
 InputEvent Pointer(InputEventKind kind, Vector2 at) {
     InputEvent event;
@@ -96,7 +93,7 @@ Vector2 YArrowPoint(const SceneObject& target) {
 
 void BM_PoseEditFrameWhileDragging(benchmark::State& state) {
     std::string error;
-    if (!Window(error)) return state.SkipWithError(error.c_str());
+    if (!bench::PhoneWindow(error)) return state.SkipWithError(error.c_str());
     Log::SetEnabled(false);
     editor::PositionHandle* handle = EditRightHand(error);
     if (!error.empty()) {
